@@ -1,0 +1,12 @@
+#pragma once
+// Finding the WebView2 loader and asking it for the installed runtime.
+#include <string>
+
+#include "ortak/hata.hpp"
+
+// Version text of the installed runtime; empty text and no error when none is installed.
+Sonuc<std::string> GetInstalledVersion();
+// Is the installed runtime's major version 100 or more.
+bool calismaZamaniYeniMi();
+// Major version from the digits at the start of a version text (0 without digits).
+int anaSurum(const std::string& surum);

@@ -1,0 +1,17 @@
+#pragma once
+// UTF-8 is the text form inside the program; UTF-16 appears only at Windows calls.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// UTF-16 copy for Windows calls. A text containing NUL gives nothing (Windows would cut it
+// silently); invalid UTF-8 sequences become U+FFFD.
+std::optional<std::u16string> u16(std::string_view metin);
+// UTF-8 copy of a UTF-16 text; unpaired surrogates become U+FFFD.
+std::string u8(std::u16string_view metin);
+
+// Unicode lower case (default, not language specific): İ becomes "i" + U+0307.
+std::string kucukHarf(std::string_view metin);
+// Unicode simple case folding, for comparisons without regard to case.
+std::string katla(std::string_view metin);
+bool katlanmisEsit(std::string_view a, std::string_view b);

@@ -1,0 +1,28 @@
+#pragma once
+// The program's folders, computed from the user's environment. Nothing here touches the disk.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "startup/katalog.hpp"
+
+// Reads an environment variable; empty when unset.
+using OrtamOkuyucu = std::function<std::string(std::string_view)>;
+
+std::string yerel(const OrtamOkuyucu& ortam);
+std::string kurulumKlasoru(const OrtamOkuyucu& ortam);
+std::string veriKlasoru(const OrtamOkuyucu& ortam);
+std::string tekilKlasor(const OrtamOkuyucu& ortam, const uygulama& u);
+std::string tekilDosya(const uygulama& u);
+// True when the executable's folder is the install folder (letter case ignored).
+bool kuruluMu(const OrtamOkuyucu& ortam, const std::optional<std::string>& programYolu);
+
+// The same, over the process's own environment and executable.
+std::string ortamDegiskeni(std::string_view ad);
+std::optional<std::string> calisanProgramYolu();
+std::string yerel();
+std::string kurulumKlasoru();
+std::string veriKlasoru();
+std::string tekilKlasor(const uygulama& u);
+bool kuruluMu();

@@ -1,0 +1,29 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "ortak/win.hpp"
+#include "startup/klasor.hpp"
+
+std::string ortamDegiskeni(std::string_view ad) {
+    const auto g = genis(ad);
+    if (!g) return {};
+    std::vector<wchar_t> tampon(256);
+    for (;;) {
+        SetLastError(0);
+        const DWORD n = GetEnvironmentVariableW(g->c_str(), tampon.data(), static_cast<DWORD>(tampon.size()));
+        if (n == 0) return {};
+        if (n < tampon.size()) return dar(std::wstring_view(tampon.data(), n));
+        tampon.resize(n);
+    }
+}
+
+std::optional<std::string> calisanProgramYolu() {
+    std::vector<wchar_t> tampon(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, tampon.data(), static_cast<DWORD>(tampon.size()));
+        if (n == 0) return std::nullopt;
+        if (n < tampon.size()) return dar(std::wstring_view(tampon.data(), n));
+        tampon.resize(tampon.size() * 2);
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The Platform of the machine the program runs on.
+#include <memory>
+
+#include "startup/giris.hpp"
+
+std::unique_ptr<Platform> sistemPlatformu();

@@ -1,0 +1,38 @@
+#include <sys/stat.h>
+
+#include "host/webview2/yukleyici.hpp"
+#include "ortak/gunluk.hpp"
+#include "ortak/surec.hpp"
+#include "startup/klasor.hpp"
+#include "startup/mesaj.hpp"
+#include "startup/platform.hpp"
+
+namespace {
+
+class PosixPlatformu final : public Platform {
+public:
+    Sonuc<std::string> kuruluSurum() override { return GetInstalledVersion(); }
+    void mesaj(const std::string& b, const std::string& m) override { ::mesaj(b, m); }
+    bool soru(const std::string& b, const std::string& m) override { return ::soru(b, m); }
+    Hata baslat(const std::string& program, const std::vector<std::string>& a) override { return surecBaslat(program, a); }
+    Hata kimlikAta(const std::string&) override { return {}; }  // no taskbar grouping to set
+    std::string ortam(std::string_view ad) override { return ortamDegiskeni(ad); }
+    std::optional<std::string> programYolu() override { return calisanProgramYolu(); }
+    bool fileVar(const std::string& yol) override {
+        struct stat st{};
+        return stat(yol.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    // The portable build is run from where it was built or unpacked; it installs nothing.
+    bool kurulumVar() override { return false; }
+
+    void pencere(const PencereIstegi& i) override { gunluk("application window not built yet: " + i.anahtar); }
+    void yerelPencere(const uygulama& u, const std::string&) override { gunluk("local program window not built yet: " + u.Anahtar); }
+    void baslatici() override { gunluk("launcher not built yet"); }
+    void kaldir() override { gunluk("removal is not available on this system"); }
+    Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("bu sistemde kurulum yapılmaz")}; }
+    void tekilKaldir(const uygulama&) override { gunluk("removal is not available on this system"); }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> sistemPlatformu() { return std::make_unique<PosixPlatformu>(); }

@@ -1,0 +1,46 @@
+#include <windows.h>
+#include <shobjidl.h>
+
+#include "host/webview2/yukleyici.hpp"
+#include "ortak/gunluk.hpp"
+#include "ortak/surec.hpp"
+#include "ortak/win.hpp"
+#include "startup/klasor.hpp"
+#include "startup/mesaj.hpp"
+#include "startup/platform.hpp"
+
+namespace {
+
+class WindowsPlatformu final : public Platform {
+public:
+    Sonuc<std::string> kuruluSurum() override { return GetInstalledVersion(); }
+    void mesaj(const std::string& b, const std::string& m) override { ::mesaj(b, m); }
+    bool soru(const std::string& b, const std::string& m) override { return ::soru(b, m); }
+    Hata baslat(const std::string& program, const std::vector<std::string>& a) override { return surecBaslat(program, a); }
+    Hata kimlikAta(const std::string& kimlik) override {
+        const auto g = genis(kimlik);
+        if (!g) return Hata::yeni("text contains NUL");
+        const HRESULT hr = SetCurrentProcessExplicitAppUserModelID(g->c_str());
+        return FAILED(hr) ? Hata::yeni("SetCurrentProcessExplicitAppUserModelID failed") : Hata{};
+    }
+    std::string ortam(std::string_view ad) override { return ortamDegiskeni(ad); }
+    std::optional<std::string> programYolu() override { return calisanProgramYolu(); }
+    bool fileVar(const std::string& yol) override {
+        const auto g = genis(yol);
+        if (!g) return false;
+        const DWORD a = GetFileAttributesW(g->c_str());
+        return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    // The windows, installation and removal are reached here as they are built.
+    void pencere(const PencereIstegi& i) override { gunluk("application window not built yet: " + i.anahtar); }
+    void yerelPencere(const uygulama& u, const std::string&) override { gunluk("local program window not built yet: " + u.Anahtar); }
+    void baslatici() override { gunluk("launcher not built yet"); }
+    void kaldir() override { gunluk("suite removal not built yet"); }
+    Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("kurulum bu sürümde henüz yapılamıyor")}; }
+    void tekilKaldir(const uygulama& u) override { gunluk("standalone removal not built yet: " + u.Anahtar); }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> sistemPlatformu() { return std::make_unique<WindowsPlatformu>(); }
