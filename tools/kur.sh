@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks for building and testing (as root, or with sudo).
+# Usage: tools/kur.sh linux|hepsi
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+paketler=(cmake make g++ pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm)
+if [ "${1:-hepsi}" = hepsi ]; then
+    paketler+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth)
+fi
+
+eksik=()
+for p in "${paketler[@]}"; do
+    # A program already on PATH (Node from elsewhere, say) counts as present.
+    case "$p" in
+        nodejs) command -v node >/dev/null 2>&1 && continue ;;
+        npm) command -v npm >/dev/null 2>&1 && continue ;;
+        cmake) command -v cmake >/dev/null 2>&1 && continue ;;
+    esac
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || eksik+=("$p")
+done
+if [ ${#eksik[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing: ${eksik[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+fi
+
+if [ -f package-lock.json ]; then
+    [ -d node_modules ] && [ node_modules -nt package-lock.json ] || npm ci --no-audit --no-fund
+fi

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Every test: installs what is missing, builds both presets, runs the Linux tests, the Windows
+# tests under Wine (Xvfb and the prefix are a ctest fixture) and the page tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/kur.sh hepsi
+
+cmake --preset linux
+cmake --build --preset linux
+ctest --preset linux
+
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows
+
+echo "All tests passed."
