@@ -1,6 +1,7 @@
 #pragma once
 // Finding the WebView2 loader and asking it for the installed runtime.
 #include <string>
+#include <string_view>
 
 #include "ortak/hata.hpp"
 
@@ -10,3 +11,7 @@ Sonuc<std::string> GetInstalledVersion();
 bool calismaZamaniYeniMi();
 // Major version from the digits at the start of a version text (0 without digits).
 int anaSurum(const std::string& surum);
+
+// The WebView2Loader.dll image this executable carries; empty when it carries none. Defined
+// per executable by the build.
+std::string_view tasinanYukleyici();

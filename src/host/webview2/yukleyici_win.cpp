@@ -1,61 +1,162 @@
-#include <windows.h>
+#include "host/webview2/yukleyici_win.hpp"
+
 #include <objbase.h>
 
 #include <cstdio>
 #include <mutex>
 
-#include "host/webview2/yukleyici.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
+#include "startup/klasor.hpp"
+#include "startup/yol.hpp"
 
 namespace {
 
+using OrtamFn = HRESULT(STDAPICALLTYPE*)(PCWSTR, PCWSTR, IUnknown*, wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*);
 using SurumFn = HRESULT(STDAPICALLTYPE*)(PCWSTR, LPWSTR*);
 
-std::mutex diskKilidi;
-HMODULE diskModulu = nullptr;
-SurumFn diskSurumFn = nullptr;
+constexpr const char* kOrtamAdi = "CreateCoreWebView2EnvironmentWithOptions";
+constexpr const char* kSurumAdi = "GetAvailableCoreWebView2BrowserVersionString";
 
-std::string sistemHatasi(DWORD kod) {
-    wchar_t* tampon = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, kod, 0, reinterpret_cast<LPWSTR>(&tampon), 0, nullptr);
-    std::string metin = n ? dar(std::wstring_view(tampon, n)) : "error " + std::to_string(kod);
-    if (tampon) LocalFree(tampon);
-    while (!metin.empty() && (metin.back() == '\n' || metin.back() == '\r' || metin.back() == ' ')) metin.pop_back();
-    return metin;
+// The loader found by the system's DLL search: loaded and looked up at first use, kept, and
+// retried after a failure. One lock serialises the load and the lookups.
+struct DiskYukleyici {
+    std::mutex kilit;
+    HMODULE modul = nullptr;
+    FARPROC ortam = nullptr, surum = nullptr;
+
+    Sonuc<FARPROC> ihracat(const char* ad, FARPROC& yer) {
+        std::lock_guard<std::mutex> k(kilit);
+        if (!modul) {
+            modul = LoadLibraryExW(L"WebView2Loader", nullptr, 0);
+            if (!modul) return {nullptr, Hata::yeni(sistemMesaji(GetLastError()))};
+        }
+        if (!yer) {
+            yer = GetProcAddress(modul, ad);
+            if (!yer) return {nullptr, Hata::yeni(sistemMesaji(GetLastError()))};
+        }
+        return {yer, {}};
+    }
+} disk;
+
+// The carried image: loaded once per process, from a content-addressed copy in the data folder
+// (or the temporary folder when that cannot be written); every caller waits for that attempt.
+struct BellekYukleyici {
+    std::once_flag bir;
+    Hata hata;
+    FARPROC ortam = nullptr, surum = nullptr;
+} bellek;
+
+std::string fnv64(std::string_view v) {
+    unsigned long long h = 1469598103934665603ull;
+    for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
+    char s[17];
+    std::snprintf(s, sizeof s, "%016llx", h);
+    return s;
 }
 
-// The loader found by the ordinary DLL search; a failure is retried at the next request.
-Sonuc<SurumFn> diskSurum() {
-    std::lock_guard<std::mutex> k(diskKilidi);
-    if (!diskModulu) {
-        diskModulu = LoadLibraryExW(L"WebView2Loader", nullptr, 0);
-        if (!diskModulu) return {nullptr, Hata::yeni(sistemHatasi(GetLastError()))};
+Sonuc<std::string> kopyaYaz(std::string_view goruntu) {
+    const std::string ad = "WebView2Loader-" + fnv64(goruntu) + ".dll";
+    std::vector<std::string> klasorler = {veriKlasoru()};
+    wchar_t gecici[MAX_PATH + 1];
+    const DWORD n = GetTempPathW(MAX_PATH + 1, gecici);
+    if (n > 0 && n <= MAX_PATH) klasorler.push_back(dar(std::wstring_view(gecici, n)));
+    Hata son = Hata::yeni("no folder to write the loader to");
+    for (const auto& klasor : klasorler) {
+        const std::string yol = yolBirlestir({klasor, ad});
+        const auto mevcut = dosyaOku(yol);
+        if (!mevcut.hata && mevcut.deger == goruntu) return {yol, {}};
+        if (auto h = klasorOlustur(klasor)) {
+            son = h;
+            continue;
+        }
+        // Write beside, then replace: a half-written DLL is never left under the final name.
+        const std::string gec = yol + ".tmp";
+        if (auto h = dosyaYaz(gec, goruntu)) {
+            son = h;
+            continue;
+        }
+        if (!MoveFileExW(genis(gec)->c_str(), genis(yol)->c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            son = Hata::yeni("cannot place " + yol + ": " + sistemMesaji(GetLastError()));
+            DeleteFileW(genis(gec)->c_str());
+            continue;
+        }
+        return {yol, {}};
     }
-    if (!diskSurumFn) {
-        diskSurumFn = reinterpret_cast<SurumFn>(
-            reinterpret_cast<void*>(GetProcAddress(diskModulu, "GetAvailableCoreWebView2BrowserVersionString")));
-        if (!diskSurumFn) return {nullptr, Hata::yeni(sistemHatasi(GetLastError()))};
-    }
-    return {diskSurumFn, {}};
+    return {{}, son};
+}
+
+Hata loadFromMemory(const Hata&) {
+    std::call_once(bellek.bir, [] {
+        const std::string_view goruntu = tasinanYukleyici();
+        if (goruntu.empty()) {
+            bellek.hata = Hata::yeni("this build carries no WebView2Loader.dll");
+            return;
+        }
+        const auto yol = kopyaYaz(goruntu);
+        if (yol.hata) {
+            bellek.hata = yol.hata;
+            return;
+        }
+        const HMODULE m = LoadLibraryExW(genis(yol.deger)->c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        if (!m) {
+            bellek.hata = Hata::yeni(sistemMesaji(GetLastError()));
+            return;
+        }
+        bellek.ortam = GetProcAddress(m, kOrtamAdi);
+        bellek.surum = GetProcAddress(m, kSurumAdi);
+        if (!bellek.ortam || !bellek.surum) bellek.hata = Hata::yeni("the carried WebView2Loader.dll lacks its exports");
+    });
+    return bellek.hata;
+}
+
+// The loader choice made at every request: the on-disk export, else the carried one.
+Sonuc<FARPROC> sec(const char* ad, FARPROC& diskYeri, FARPROC& bellekYeri) {
+    const auto d = disk.ihracat(ad, diskYeri);
+    if (!d.hata) return d;
+    if (auto h = loadFromMemory(d.hata))
+        return {nullptr, Hata::yeni("Unable to load WebView2Loader.dll from disk: " + d.hata.mesaj() + " -- or from memory: " + h.mesaj())};
+    return {bellekYeri, {}};
 }
 
 }  // namespace
 
+std::string sistemMesaji(DWORD kod) {
+    wchar_t* tampon = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                   kod, 0, reinterpret_cast<LPWSTR>(&tampon), 0, nullptr);
+    std::string metin;
+    if (n) metin = dar(std::wstring_view(tampon, n));
+    if (tampon) LocalFree(tampon);
+    while (!metin.empty() && (metin.back() == '\n' || metin.back() == '\r' || metin.back() == ' ' || metin.back() == '.')) metin.pop_back();
+    if (metin.empty()) {
+        char s[32];
+        std::snprintf(s, sizeof s, "error 0x%08lx", static_cast<unsigned long>(kod));
+        metin = s;
+    }
+    return metin;
+}
+
 Sonuc<std::string> GetInstalledVersion() {
-    const auto fn = diskSurum();
-    if (fn.hata)
-        return {{}, Hata::yeni("Unable to load WebView2Loader.dll from disk: " + fn.hata.mesaj() +
-                               " -- or from memory: this build carries no WebView2Loader.dll")};
+    const auto fn = sec(kSurumAdi, disk.surum, bellek.surum);
+    if (fn.hata) return {{}, fn.hata};
     LPWSTR surum = nullptr;
-    const HRESULT hr = fn.deger(nullptr, &surum);
+    const HRESULT hr = reinterpret_cast<SurumFn>(reinterpret_cast<void*>(fn.deger))(nullptr, &surum);
     if (hr == S_OK) {
         std::string s = surum ? dar(surum) : std::string();
         if (surum) CoTaskMemFree(surum);
         return {s, {}};
     }
+    if (surum) CoTaskMemFree(surum);
     if ((static_cast<unsigned>(hr) & 0xFFFF) == ERROR_FILE_NOT_FOUND) return {{}, {}};
     char kod[16];
     std::snprintf(kod, sizeof kod, "0x%X", static_cast<unsigned>(hr));
     return {{}, Hata::yeni(std::string("GetAvailableCoreWebView2BrowserVersionString returned HRESULT ") + kod)};
+}
+
+Sonuc<HRESULT> CreateCoreWebView2EnvironmentWithOptions(PCWSTR tarayiciKlasoru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
+                                                          wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* h) {
+    const auto fn = sec(kOrtamAdi, disk.ortam, bellek.ortam);
+    if (fn.hata) return {E_FAIL, fn.hata};
+    return {reinterpret_cast<OrtamFn>(reinterpret_cast<void*>(fn.deger))(tarayiciKlasoru, kullaniciVerisi, secenekler, h), {}};
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The host window: one top-level window with one browser, its message loop and its queue of
+// work for the UI thread. Each host (native Windows window, portable browser host) implements it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/baglama.hpp"
+#include "ortak/hata.hpp"
+
+enum class Hint { SizeNormal = 0, SizeFixed = 1, SizeMinimum = 2, SizeMaximum = 3 };
+
+struct HostOptions {
+    bool DevTools = false;
+    bool ContextMenus = false;
+    bool LockBrowserUI = false;
+    std::string DataPath;  // browser user-data folder; empty: the host's default
+    bool AutoFocus = false;
+    std::string Title;
+    unsigned Width = 0, Height = 0;  // outer size in pixels; 0 means 640 by 480
+    unsigned IconResource = 0;
+    bool Centered = false;
+    bool Maximized = false;
+    // Called once after the window is made and before it is shown; true: it has shown and placed it.
+    std::function<bool(void* pencere)> BeforeShow;
+};
+
+class WebView {
+public:
+    virtual ~WebView() = default;
+    // UI thread only, before the page is loaded (stubs reach documents created later).
+    virtual Hata Bind(const std::string& ad, Baglama f) = 0;
+    virtual void Destroy() = 0;
+    // Any thread: runs `f` on the UI thread, in order.
+    virtual void Dispatch(std::function<void()> f) = 0;
+    virtual void Eval(const std::string& betik) = 0;
+    virtual void Init(const std::string& betik) = 0;
+    virtual void Navigate(const std::string& adres) = 0;
+    virtual void Run() = 0;
+    virtual void SetHtml(const std::string& html) = 0;
+    virtual void SetSize(int genislik, int yukseklik, Hint h) = 0;
+    virtual void SetTitle(const std::string& baslik) = 0;
+    virtual void Terminate() = 0;
+    virtual void* Window() = 0;
+};
+
+// Must run on the UI thread; returns only when the browser is ready, or nothing when it failed.
+std::unique_ptr<WebView> NewWithOptions(HostOptions secenekler);

@@ -1,0 +1,36 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "ortak/dosya.hpp"
+
+Hata klasorOlustur(const std::string& yol) {
+    struct stat st{};
+    if (stat(yol.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? Hata{} : Hata::yeni("not a folder: " + yol);
+    const size_t ayirac = yol.find_last_of('/');
+    if (ayirac != std::string::npos && ayirac > 0) {
+        if (auto h = klasorOlustur(yol.substr(0, ayirac))) return h;
+    }
+    if (mkdir(yol.c_str(), 0755) != 0 && errno != EEXIST) return Hata::yeni("mkdir " + yol + ": " + std::strerror(errno));
+    return {};
+}
+
+Sonuc<std::string> dosyaOku(const std::string& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    if (!f) return {{}, Hata::yeni("open " + yol + ": " + std::strerror(errno))};
+    std::ostringstream s;
+    s << f.rdbuf();
+    return {s.str(), {}};
+}
+
+Hata dosyaYaz(const std::string& yol, std::string_view veri) {
+    std::ofstream f(yol, std::ios::binary | std::ios::trunc);
+    if (!f) return Hata::yeni("create " + yol + ": " + std::strerror(errno));
+    f.write(veri.data(), static_cast<std::streamsize>(veri.size()));
+    f.close();
+    if (!f) return Hata::yeni("write " + yol + ": " + std::strerror(errno));
+    return {};
+}
