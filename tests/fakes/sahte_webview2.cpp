@@ -49,6 +49,18 @@ wchar_t* kopya(const std::wstring& s) {
     return p;
 }
 
+// Records whether a handler object answers QueryInterface as a COM object must: itself for
+// IUnknown and for its own interface, nothing for others.
+void qiKaydet(const wchar_t* ad, IUnknown* h, REFIID kendi) {
+    void* a = nullptr;
+    void* b = nullptr;
+    void* c = nullptr;
+    const GUID baska = {0x12345678, 0x1234, 0x1234, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const bool tamam = h->QueryInterface(IID_IUnknown, &a) == S_OK && a && h->QueryInterface(kendi, &b) == S_OK && b == h &&
+                       h->QueryInterface(baska, &c) == E_NOINTERFACE && !c;
+    kaydet(L"QueryInterface", std::wstring(ad) + (tamam ? L"=ok" : L"=bad"));
+}
+
 // Runs `f` later on the thread that owns the helper window, when its queue is pumped.
 LRESULT CALLBACK yardimciPencere(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_APP + 7) {
@@ -180,6 +192,7 @@ struct Tarayici final : ICoreWebView2 {
     BOS(add_ScriptDialogOpening) BOS(remove_ScriptDialogOpening)
     HRESULT STDMETHODCALLTYPE add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* h, EventRegistrationToken* t) override {
         izinIsleyici = h;
+        qiKaydet(L"PermissionRequested", h, IID_PermissionRequestedEventHandler);
         t->value = 2;
         return S_OK;
     }
@@ -191,6 +204,7 @@ struct Tarayici final : ICoreWebView2 {
     HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR m) override { kaydet(L"PostWebMessage", m); return S_OK; }
     HRESULT STDMETHODCALLTYPE add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* h, EventRegistrationToken* t) override {
         mesajIsleyici = h;
+        qiKaydet(L"WebMessageReceived", h, IID_WebMessageReceivedEventHandler);
         t->value = 1;
         return S_OK;
     }
@@ -229,6 +243,7 @@ struct Ortam final : ICoreWebView2Environment {
     SABIT_SAYIM
     HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(HWND pencere, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* h) override {
         kaydet(L"Parent", pencere ? L"window" : L"null");
+        qiKaydet(L"ControllerCompleted", h, IID_ControllerCompletedHandler);
         const HRESULT sonuc = ortamHr(L"SAHTE_WV2_DENETCI_SONUC");
         sonra([h, sonuc] { h->Invoke(sonuc, FAILED(sonuc) ? nullptr : &denetci); });
         return S_OK;
@@ -247,6 +262,7 @@ DISA HRESULT STDAPICALLTYPE GetAvailableCoreWebView2BrowserVersionString(PCWSTR,
 DISA HRESULT STDAPICALLTYPE CreateCoreWebView2EnvironmentWithOptions(PCWSTR, PCWSTR veri, IUnknown*,
                                                                        ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* h) {
     kaydet(L"UserDataFolder", veri ? veri : L"(null)");
+    qiKaydet(L"EnvironmentCompleted", h, IID_EnvironmentCompletedHandler);
     if (const HRESULT hr = ortamHr(L"SAHTE_WV2_ORTAM_HR")) return hr;
     const HRESULT sonuc = ortamHr(L"SAHTE_WV2_ORTAM_SONUC");
     sonra([h, sonuc] { h->Invoke(sonuc, FAILED(sonuc) ? nullptr : &ortamNesnesi); });

@@ -78,6 +78,12 @@ TEST_F(Pencere, AyarlarSayfadanOnceUygulanir) {
     }
 }
 
+TEST_F(Pencere, IsleyicilerGercekComNesneleri) {
+    auto w = yap();
+    EXPECT_EQ(sahte_.kayit(L"QueryInterface"), (std::vector<std::string>{"EnvironmentCompleted=ok", "ControllerCompleted=ok",
+                                                                        "WebMessageReceived=ok", "PermissionRequested=ok"}));
+}
+
 TEST_F(Pencere, VarsayilanKullaniciVerisiProgramAdindan) {
     auto o = secenekler();
     o.DataPath.clear();

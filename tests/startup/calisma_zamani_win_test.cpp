@@ -1,0 +1,130 @@
+// The built RAFLIN-1.2.0.exe end to end: without a WebView2 runtime it says so and opens the
+// download page through rundll32 (a recording double found first on PATH); with the runtime
+// double as its loader it passes the check and goes on to the installation question.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "fakes/sahte_istemci_win.hpp"
+#include "ortak/dosya.hpp"
+#include "ortak/win.hpp"
+
+namespace {
+
+const std::string kDerleme = OV_DERLEME_KLASORU;
+
+struct Kutu {
+    std::string baslik, metin;
+};
+
+struct Arama {
+    DWORD pid;
+    HWND bulunan = nullptr;
+};
+
+BOOL CALLBACK pencereAra(HWND h, LPARAM l) {
+    auto* a = reinterpret_cast<Arama*>(l);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    wchar_t sinif[32] = {};
+    GetClassNameW(h, sinif, 32);
+    if (pid == a->pid && std::wstring(sinif) == L"#32770" && IsWindowVisible(h)) {
+        a->bulunan = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Waits for a message box of the process, reads it and presses `dugme`.
+std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
+    for (int i = 0; i < 400; ++i) {
+        Arama a{pid};
+        EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&a));
+        if (a.bulunan) {
+            wchar_t t[2048] = {};
+            Kutu k;
+            GetWindowTextW(a.bulunan, t, 2048);
+            k.baslik = dar(t);
+            GetDlgItemTextW(a.bulunan, 0xFFFF, t, 2048);
+            k.metin = dar(t);
+            PostMessageW(a.bulunan, WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(a.bulunan, dugme)));
+            return k;
+        }
+        Sleep(50);
+    }
+    return std::nullopt;
+}
+
+struct Surec {
+    PROCESS_INFORMATION pi{};
+    explicit Surec(const std::string& exe) {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        auto satir = genis("\"" + exe + "\"");
+        EXPECT_TRUE(CreateProcessW(genis(exe)->c_str(), satir->data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) << exe;
+    }
+    DWORD bitir() {
+        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+        DWORD kod = 99;
+        GetExitCodeProcess(pi.hProcess, &kod);
+        return kod;
+    }
+    ~Surec() {
+        if (pi.hProcess) {
+            TerminateProcess(pi.hProcess, 1);
+            CloseHandle(pi.hProcess);
+            CloseHandle(pi.hThread);
+        }
+    }
+};
+
+std::string gecici(const std::string& ad) {
+    wchar_t t[MAX_PATH];
+    GetTempPathW(MAX_PATH, t);
+    return dar(t) + ad;
+}
+
+TEST(CalismaZamani, YoksaMesajVeIndirmeSayfasi) {
+    const std::string kayit = gecici("ov-rundll32.txt");
+    DeleteFileW(genis(kayit)->c_str());
+    const std::string yol = kDerleme + "\\tests\\sahte-yol;" + dar(_wgetenv(L"PATH") ? _wgetenv(L"PATH") : L"");
+    OrtamDegiskeni p(L"PATH", genis(yol)->c_str());
+    OrtamDegiskeni k(L"SAHTE_KAYIT", genis(kayit)->c_str());
+
+    Surec s(kDerleme + "\\bin\\RAFLIN-1.2.0.exe");
+    const auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+    ASSERT_TRUE(kutu);
+    EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
+    EXPECT_EQ(kutu->metin,
+              "Bu program Microsoft Edge WebView2 çalışma zamanını kullanır ve bilgisayarınızda bulunamadı.\n\n"
+              "Windows 10/11'de genellikle kuruludur. Kurmak için:\nhttps://go.microsoft.com/fwlink/p/?LinkId=2124703");
+    EXPECT_EQ(s.bitir(), 0u);
+
+    Sonuc<std::string> okunan;
+    for (int i = 0; i < 200; ++i) {  // the browser opener is not waited for
+        okunan = dosyaOku(kayit);
+        if (!okunan.hata && okunan.deger.find("--\n") != std::string::npos) break;
+        Sleep(50);
+    }
+    EXPECT_EQ(okunan.deger, "url.dll,FileProtocolHandler\nhttps://go.microsoft.com/fwlink/p/?LinkId=2124703\n--\n");
+}
+
+TEST(CalismaZamani, VarsaKontrolGecilir) {
+    const std::string klasor = gecici("ov-raflin-calisma");
+    CreateDirectoryW(genis(klasor)->c_str(), nullptr);
+    const std::string exe = klasor + "\\RAFLIN-1.2.0.exe";
+    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\bin\\RAFLIN-1.2.0.exe")->c_str(), genis(exe)->c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(klasor + "\\WebView2Loader.dll")->c_str(), FALSE));
+    OrtamDegiskeni la(L"LOCALAPPDATA", genis(klasor + "\\yerel")->c_str());
+
+    Surec s(exe);
+    const auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDNO);
+    ASSERT_TRUE(kutu);
+    EXPECT_EQ(kutu->baslik, "RAFLİN Kurulum");
+    EXPECT_EQ(kutu->metin.rfind("RAFLİN — Raf etiketi, barkod ve fiyat etiketi\n\nProgram bu bilgisayara kurulsun mu?", 0), 0u) << kutu->metin;
+    EXPECT_EQ(s.bitir(), 0u);
+}
+
+}  // namespace
