@@ -52,6 +52,16 @@ TEST(Tasinan, BellektenBirKezYuklenir) {
 
     EXPECT_FALSE(GetInstalledVersion().hata);
     EXPECT_EQ(yukluKopyaSayisi(), 1);
+
+    // The disk is asked again at every request: a loader that appears later is preferred.
+    const std::wstring disk = std::wstring(gecici) + L"ov-tasinan-disk";
+    CreateDirectoryW(disk.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW((genis(OV_DERLEME_KLASORU)->c_str() + std::wstring(L"\\tests\\wv2\\WebView2Loader.dll")).c_str(),
+                          (disk + L"\\WebView2Loader.dll").c_str(), FALSE));
+    SetDllDirectoryW(disk.c_str());
+    EXPECT_FALSE(GetInstalledVersion().hata);
+    EXPECT_NE(GetModuleHandleW(L"WebView2Loader.dll"), nullptr);
+    SetDllDirectoryW(nullptr);
 }
 
 }  // namespace
