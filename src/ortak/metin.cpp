@@ -143,3 +143,28 @@ std::string katla(std::string_view s) {
 }
 
 bool katlanmisEsit(std::string_view a, std::string_view b) { return katla(a) == katla(b); }
+
+namespace {
+bool bosluk(char32_t k) {
+    return k == ' ' || (k >= 0x09 && k <= 0x0D) || k == 0x85 || k == 0xA0 || k == 0x1680 || (k >= 0x2000 && k <= 0x200A) ||
+           k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
+}
+}  // namespace
+
+std::string kirp(std::string_view s) {
+    size_t bas = 0;
+    while (bas < s.size()) {
+        size_t i = bas;
+        if (!bosluk(sonrakiKod(s, i))) break;
+        bas = i;
+    }
+    size_t son = s.size();
+    while (son > bas) {
+        size_t b = son - 1;
+        while (b > bas && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) --b;  // start of the last character
+        size_t i = b;
+        if (!bosluk(sonrakiKod(s, i)) || i != son) break;
+        son = b;
+    }
+    return std::string(s.substr(bas, son - bas));
+}

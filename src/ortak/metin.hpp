@@ -15,3 +15,6 @@ std::string kucukHarf(std::string_view metin);
 // Unicode simple case folding, for comparisons without regard to case.
 std::string katla(std::string_view metin);
 bool katlanmisEsit(std::string_view a, std::string_view b);
+
+// Removes white space (ASCII and Unicode spaces) from both ends.
+std::string kirp(std::string_view metin);

@@ -26,3 +26,6 @@ std::string kurulumKlasoru();
 std::string veriKlasoru();
 std::string tekilKlasor(const uygulama& u);
 bool kuruluMu();
+
+// Sets an environment variable of the process (failures ignored).
+void ortamAyarla(std::string_view ad, std::string_view deger);

@@ -16,3 +16,5 @@ std::optional<std::string> calisanProgramYolu() {
     tampon.resize(static_cast<size_t>(n));
     return tampon;
 }
+
+void ortamAyarla(std::string_view ad, std::string_view deger) { setenv(std::string(ad).c_str(), std::string(deger).c_str(), 1); }

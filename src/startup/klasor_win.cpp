@@ -27,3 +27,8 @@ std::optional<std::string> calisanProgramYolu() {
         tampon.resize(tampon.size() * 2);
     }
 }
+
+void ortamAyarla(std::string_view ad, std::string_view deger) {
+    const auto a = genis(ad), d = genis(deger);
+    if (a && d) SetEnvironmentVariableW(a->c_str(), d->c_str());
+}

@@ -8,6 +8,7 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "window/pencere.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
     }
 
     // The windows, installation and removal are reached here as they are built.
-    void pencere(const PencereIstegi& i) override { gunluk("application window not built yet: " + i.anahtar); }
+    void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
     void yerelPencere(const uygulama& u, const std::string&) override { gunluk("local program window not built yet: " + u.Anahtar); }
     void baslatici() override { gunluk("launcher not built yet"); }
     void kaldir() override { gunluk("suite removal not built yet"); }

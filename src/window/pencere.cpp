@@ -1,0 +1,81 @@
+#include "window/pencere.hpp"
+
+#include "ortak/dosya.hpp"
+#include "ortak/gomulu.hpp"
+#include "ortak/metin.hpp"
+#include "startup/ayarlar.hpp"
+#include "startup/katalog.hpp"
+#include "startup/klasor.hpp"
+#include "startup/mesaj.hpp"
+#include "startup/yol.hpp"
+#include "window/adres.hpp"
+#include "window/pencere_islemleri.hpp"
+
+std::string entegrasyonBetigi() {
+    std::string betik(gomuluOku("entegrasyon.js").value_or(""));
+    const std::string yer = "__OV_ANA_ALAN__";
+    for (size_t i = betik.find(yer); i != std::string::npos; i = betik.find(yer, i)) betik.replace(i, yer.size(), OV_ALAN);
+    return betik;
+}
+
+std::string sayfaBasligi(const std::string& sayfa, const std::string& temel) {
+    const std::string t = kirp(sayfa);
+    if (t.empty()) return temel;
+    if (t.find(temel) != std::string::npos) return t;
+    return t + " — " + temel;
+}
+
+void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik, unsigned genislik, unsigned yukseklik,
+             bool buyuk, const EkBaglamalar& ek) {
+    (void)klasorOlustur(veriKlasoru());
+    ortamAyarla("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
+    ortamAyarla("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
+
+    HostOptions o;
+    o.DevTools = false;
+    o.ContextMenus = true;
+    o.LockBrowserUI = true;
+    o.DataPath = yolBirlestir({veriKlasoru(), "wv2"});
+    o.AutoFocus = true;
+    o.Title = baslik;
+    o.Width = genislik;
+    o.Height = yukseklik;
+    o.IconResource = 1;
+    o.Centered = true;
+    o.Maximized = buyuk;
+    o.BeforeShow = yerlesimYukle(anahtar);
+    auto w = NewWithOptions(o);
+    if (!w) {
+        mesaj("ORVİKA", "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" + std::string(calismaZamaniAdresi()));
+        return;
+    }
+    WebView* wv = w.get();
+    void* hwnd = w->Window();
+    w->SetSize(900, 600, Hint::SizeMinimum);
+    koyuBaslik(hwnd);
+    simgeAta(hwnd, anahtar);
+
+    w->Bind("ovDisAc", baglama([](std::string a) {
+                if (const auto d = disAdresi(a)) disariAc(*d);
+            }));
+    w->Bind("ovBaslik", baglama([wv, baslik](std::string t) {
+                wv->Dispatch([wv, yeni = sayfaBasligi(t, baslik)] { wv->SetTitle(yeni); });
+            }));
+    // Bindings run on the UI thread, so the toggle is done directly.
+    w->Bind("ovTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
+    w->Bind("velisTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
+    w->Bind("velisTamEkranMi", baglama([] { return tamEkranMi(); }));
+    w->Bind("ovKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
+    w->Bind("velisKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
+    w->Bind("velisTema", baglama([](bool, std::string) {}));  // the title bar stays dark
+    w->Bind("velisSurum", baglama([] { return "ORVİKA Masaüstü " + std::string(surum); }));
+
+    w->Init(entegrasyonBetigi());
+    if (ek) ek(*w, hwnd);
+    const auto dur = std::make_shared<DurSinyali>();
+    yerlesimIzle(anahtar, hwnd, dur);
+    if (!adres.empty()) w->Navigate(adres);
+    w->Run();
+    dur->kaldir();
+    w->Destroy();
+}
