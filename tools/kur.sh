@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paketler=(cmake make g++ pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm)
+paketler=(cmake make g++ pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm chromium)
 if [ "${1:-hepsi}" = hepsi ]; then
     paketler+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth)
 fi
@@ -16,6 +16,7 @@ for p in "${paketler[@]}"; do
         nodejs) command -v node >/dev/null 2>&1 && continue ;;
         npm) command -v npm >/dev/null 2>&1 && continue ;;
         cmake) command -v cmake >/dev/null 2>&1 && continue ;;
+        chromium) command -v chromium >/dev/null 2>&1 && continue ;;
     esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || eksik+=("$p")
 done
@@ -28,6 +29,7 @@ if [ ${#eksik[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}"
 fi
 
-if [ -f package-lock.json ]; then
-    [ -d node_modules ] && [ node_modules -nt package-lock.json ] || npm ci --no-audit --no-fund
+# The page tests' one npm dependency (playwright-core drives Debian's chromium; no browser download).
+if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules ]; then
+    npm ci --no-audit --no-fund
 fi

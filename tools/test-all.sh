@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test: installs what is missing, builds both presets, runs the Linux tests, the Windows
-# tests under Wine (Xvfb and the prefix are a ctest fixture) and the page tests.
+# tests under Wine (Xvfb and the prefix are a ctest fixture) and the page tests (Node, headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,5 +13,8 @@ ctest --preset linux
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+
+# Pages in Node and in headless Chromium.
+node --test tests/pages/
 
 echo "All tests passed."
