@@ -10,3 +10,12 @@ Hata klasorOlustur(const std::string& yol);
 Sonuc<std::string> dosyaOku(const std::string& yol);
 // Creates or truncates the file and writes all bytes.
 Hata dosyaYaz(const std::string& yol, std::string_view veri);
+
+// Joins a file name to a folder with this system's separator.
+std::string yolEkle(const std::string& klasor, const std::string& ad);
+// Status query: something (file or folder) exists at the path.
+bool varMi(const std::string& yol);
+Hata dosyaSil(const std::string& yol);
+// Renames, replacing a file of the target name; a file that another program holds for a moment
+// is retried for about a second.
+Hata yenidenAdlandir(const std::string& eski, const std::string& yeni);

@@ -1,4 +1,7 @@
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
@@ -32,5 +35,25 @@ Hata dosyaYaz(const std::string& yol, std::string_view veri) {
     f.write(veri.data(), static_cast<std::streamsize>(veri.size()));
     f.close();
     if (!f) return Hata::yeni("write " + yol + ": " + std::strerror(errno));
+    return {};
+}
+
+std::string yolEkle(const std::string& klasor, const std::string& ad) {
+    if (klasor.empty()) return ad;
+    return klasor.back() == '/' ? klasor + ad : klasor + "/" + ad;
+}
+
+bool varMi(const std::string& yol) {
+    struct stat st{};
+    return stat(yol.c_str(), &st) == 0;
+}
+
+Hata dosyaSil(const std::string& yol) {
+    if (unlink(yol.c_str()) != 0) return Hata::yeni("delete " + yol + ": " + std::strerror(errno));
+    return {};
+}
+
+Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
+    if (rename(eski.c_str(), yeni.c_str()) != 0) return Hata::yeni("rename " + eski + " to " + yeni + ": " + std::strerror(errno));
     return {};
 }

@@ -49,3 +49,29 @@ Hata dosyaYaz(const std::string& yol, std::string_view veri) {
     }
     return {};
 }
+
+std::string yolEkle(const std::string& klasor, const std::string& ad) { return yolBirlestir({klasor, ad}); }
+
+bool varMi(const std::string& yol) {
+    const auto g = genis(yol);
+    return g && GetFileAttributesW(g->c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+Hata dosyaSil(const std::string& yol) {
+    const auto g = genis(yol);
+    if (!g) return Hata::yeni("path contains NUL");
+    return DeleteFileW(g->c_str()) ? Hata{} : sistemHatasi("delete", yol);
+}
+
+Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
+    const auto e = genis(eski), y = genis(yeni);
+    if (!e || !y) return Hata::yeni("path contains NUL");
+    // Virus scanners and indexers open fresh files for a moment without sharing deletion.
+    for (int deneme = 0;; ++deneme) {
+        if (MoveFileExW(e->c_str(), y->c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
+        const DWORD kod = GetLastError();
+        if ((kod != ERROR_ACCESS_DENIED && kod != ERROR_SHARING_VIOLATION && kod != ERROR_LOCK_VIOLATION) || deneme >= 10)
+            return Hata::yeni("rename " + eski + " to " + yeni + ": error " + std::to_string(kod));
+        Sleep(100);
+    }
+}

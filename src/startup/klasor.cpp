@@ -31,12 +31,3 @@ bool kuruluMu(const OrtamOkuyucu& ortam, const std::optional<std::string>& progr
     return yollarEsit(yolKlasoru(*programYolu), kurulumKlasoru(ortam));
 }
 
-namespace {
-const OrtamOkuyucu surecOrtami = [](std::string_view ad) { return ortamDegiskeni(ad); };
-}
-
-std::string yerel() { return yerel(surecOrtami); }
-std::string kurulumKlasoru() { return kurulumKlasoru(surecOrtami); }
-std::string veriKlasoru() { return veriKlasoru(surecOrtami); }
-std::string tekilKlasor(const uygulama& u) { return tekilKlasor(surecOrtami, u); }
-bool kuruluMu() { return kuruluMu(surecOrtami, calisanProgramYolu()); }

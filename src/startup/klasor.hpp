@@ -26,6 +26,8 @@ std::string kurulumKlasoru();
 std::string veriKlasoru();
 std::string tekilKlasor(const uygulama& u);
 bool kuruluMu();
+// Folder under the user's documents that exports go to ("ORVİKA", with the dotted İ).
+std::string disaKlasoru();
 
 // Sets an environment variable of the process (failures ignored).
 void ortamAyarla(std::string_view ad, std::string_view deger);

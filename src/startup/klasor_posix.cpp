@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "startup/klasor.hpp"
 
@@ -18,3 +19,44 @@ std::optional<std::string> calisanProgramYolu() {
 }
 
 void ortamAyarla(std::string_view ad, std::string_view deger) { setenv(std::string(ad).c_str(), std::string(deger).c_str(), 1); }
+
+namespace {
+
+std::string ev() {
+    const std::string h = ortamDegiskeni("HOME");
+    return h.empty() ? "." : h;
+}
+
+// XDG base folder: the variable when it holds an absolute path, else the default under home.
+std::string xdg(const char* degisken, const char* varsayilan) {
+    const std::string d = ortamDegiskeni(degisken);
+    if (!d.empty() && d[0] == '/') return d;
+    return ev() + "/" + varsayilan;
+}
+
+}  // namespace
+
+// On Linux the program's own files follow the XDG rules; it installs nothing, so the install
+// folders are only named.
+std::string yerel() { return xdg("XDG_DATA_HOME", ".local/share"); }
+std::string kurulumKlasoru() { return yerel() + "/ORVIKA/Programs"; }
+std::string veriKlasoru() { return yerel() + "/ORVIKA/Veri"; }
+std::string tekilKlasor(const uygulama& u) { return yerel() + "/ORVIKA/Programs/ORVIKA-" + u.Anahtar; }
+bool kuruluMu() { return false; }
+
+std::string disaKlasoru() {
+    // XDG_DOCUMENTS_DIR is usually set only in user-dirs.dirs; read that file as the desktop does.
+    std::string belgeler = ortamDegiskeni("XDG_DOCUMENTS_DIR");
+    if (belgeler.empty()) {
+        std::ifstream f(xdg("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
+        std::string satir;
+        while (std::getline(f, satir)) {
+            const std::string onek = "XDG_DOCUMENTS_DIR=\"";
+            if (satir.rfind(onek, 0) != 0 || satir.size() < onek.size() + 1 || satir.back() != '"') continue;
+            belgeler = satir.substr(onek.size(), satir.size() - onek.size() - 1);
+            if (belgeler.rfind("$HOME", 0) == 0) belgeler = ev() + belgeler.substr(5);
+        }
+    }
+    if (belgeler.empty() || belgeler[0] != '/') belgeler = ev() + "/Documents";
+    return belgeler + "/ORVİKA";
+}

@@ -4,6 +4,7 @@
 
 #include "ortak/win.hpp"
 #include "startup/klasor.hpp"
+#include "startup/yol.hpp"
 
 std::string ortamDegiskeni(std::string_view ad) {
     const auto g = genis(ad);
@@ -32,3 +33,15 @@ void ortamAyarla(std::string_view ad, std::string_view deger) {
     const auto a = genis(ad), d = genis(deger);
     if (a && d) SetEnvironmentVariableW(a->c_str(), d->c_str());
 }
+
+namespace {
+const OrtamOkuyucu surecOrtami = [](std::string_view ad) { return ortamDegiskeni(ad); };
+}
+
+std::string yerel() { return yerel(surecOrtami); }
+std::string kurulumKlasoru() { return kurulumKlasoru(surecOrtami); }
+std::string veriKlasoru() { return veriKlasoru(surecOrtami); }
+std::string tekilKlasor(const uygulama& u) { return tekilKlasor(surecOrtami, u); }
+bool kuruluMu() { return kuruluMu(surecOrtami, calisanProgramYolu()); }
+
+std::string disaKlasoru() { return yolBirlestir({ortamDegiskeni("USERPROFILE"), "Documents", "ORVİKA"}); }

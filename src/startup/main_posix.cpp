@@ -1,7 +1,14 @@
+#include <algorithm>
+
+#include "host/browser/tarayici.hpp"
 #include "startup/platform.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumanlar(argv + 1, argv + argc);
+    // "--yalniz-adres": print the window's address (first line on stdout) and open no browser.
+    const auto son = std::remove(argumanlar.begin(), argumanlar.end(), std::string("--yalniz-adres"));
+    tarayiciAyarlari().yalnizAdres = son != argumanlar.end();
+    argumanlar.erase(son, argumanlar.end());
     const auto platform = sistemPlatformu();
     anaCalis(argumanlar, *platform, surumAnahtari());
     return 0;

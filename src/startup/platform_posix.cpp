@@ -6,6 +6,9 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "host/browser/tarayici.hpp"
+#include "window/pencere.hpp"
+#include "local/yerel_pencere.hpp"
 
 namespace {
 
@@ -25,8 +28,11 @@ public:
     // The portable build is run from where it was built or unpacked; it installs nothing.
     bool kurulumVar() override { return false; }
 
-    void pencere(const PencereIstegi& i) override { gunluk("application window not built yet: " + i.anahtar); }
-    void yerelPencere(const uygulama& u, const std::string&) override { gunluk("local program window not built yet: " + u.Anahtar); }
+    void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
+    void yerelPencere(const uygulama& u, const std::string& baslik) override {
+        tarayiciAyarlari().kiosk = u.Anahtar == "tarvik";
+        ::yerelPencere(u, baslik);
+    }
     void baslatici() override { gunluk("launcher not built yet"); }
     void kaldir() override { gunluk("removal is not available on this system"); }
     Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("bu sistemde kurulum yapılmaz")}; }

@@ -8,6 +8,7 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "local/yerel_pencere.hpp"
 #include "window/pencere.hpp"
 
 namespace {
@@ -35,7 +36,7 @@ public:
 
     // The windows, installation and removal are reached here as they are built.
     void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
-    void yerelPencere(const uygulama& u, const std::string&) override { gunluk("local program window not built yet: " + u.Anahtar); }
+    void yerelPencere(const uygulama& u, const std::string& baslik) override { ::yerelPencere(u, baslik); }
     void baslatici() override { gunluk("launcher not built yet"); }
     void kaldir() override { gunluk("suite removal not built yet"); }
     Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("kurulum bu sürümde henüz yapılamıyor")}; }

@@ -35,7 +35,7 @@ void pencere(const std::string& anahtar, const std::string& adres, const std::st
     o.DevTools = false;
     o.ContextMenus = true;
     o.LockBrowserUI = true;
-    o.DataPath = yolBirlestir({veriKlasoru(), "wv2"});
+    o.DataPath = yolEkle(veriKlasoru(), "wv2");
     o.AutoFocus = true;
     o.Title = baslik;
     o.Width = genislik;

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/dosya.hpp"
 
 std::string yerlesimDosyasi(std::string_view anahtar) {
-    return yolBirlestir({veriKlasoru(), "pencere-" + std::string(anahtar) + ".json"});
+    return yolEkle(veriKlasoru(), "pencere-" + std::string(anahtar) + ".json");
 }
 
 std::string yerlesimMetni(const Yerlesim& y) {

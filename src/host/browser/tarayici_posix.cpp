@@ -1,0 +1,359 @@
+// The portable browser host: the window's document is served on 127.0.0.1 and shown by the
+// user's browser. Page → native calls arrive as POSTs; native → page scripts leave over a
+// server-sent event stream that the page bridge evaluates in order.
+#include "host/browser/tarayici.hpp"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <httplib.h>
+#include <thread>
+
+#include "host/webview.hpp"
+#include "ortak/gunluk.hpp"
+#include "ortak/surec.hpp"
+
+namespace {
+
+using Saat = std::chrono::steady_clock;
+// A window whose page has gone (tab or window closed) for this long counts as closed.
+constexpr auto kKapaliSayilir = std::chrono::seconds(5);
+
+std::string jetonUret() {
+    unsigned char b[16];
+    size_t n = 0;
+    while (n < sizeof b) {
+        const ssize_t r = getrandom(b + n, sizeof b - n, 0);
+        if (r <= 0) olumcul("no random numbers for the page token");
+        n += static_cast<size_t>(r);
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : b) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+    }
+    return s;
+}
+
+// Init scripts go before the document's own scripts: right after <head>, else after <html>,
+// else in front of everything.
+std::string betikleriYerlestir(const std::string& html, const std::string& betikler) {
+    auto etiketSonu = [&](const char* ad) -> size_t {
+        std::string kucuk = html.substr(0, std::min<size_t>(html.size(), 65536));
+        for (auto& c : kucuk) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string ac = std::string("<") + ad;
+        for (size_t i = kucuk.find(ac); i != std::string::npos; i = kucuk.find(ac, i + 1)) {
+            const char sonraki = i + ac.size() < kucuk.size() ? kucuk[i + ac.size()] : '\0';
+            if (sonraki == '>' || std::isspace(static_cast<unsigned char>(sonraki))) {
+                const size_t kapa = kucuk.find('>', i);
+                return kapa == std::string::npos ? std::string::npos : kapa + 1;
+            }
+        }
+        return std::string::npos;
+    };
+    size_t yer = etiketSonu("head");
+    if (yer == std::string::npos) yer = etiketSonu("html");
+    if (yer == std::string::npos) {
+        const size_t dt = html.find('>');
+        yer = (html.rfind("<!", 0) == 0 && dt != std::string::npos) ? dt + 1 : 0;
+    }
+    return html.substr(0, yer) + betikler + html.substr(yer);
+}
+
+// "</" inside a script element would end it early; JavaScript reads "<\/" as the same text.
+std::string betikElemani(const std::string& betik) {
+    std::string g;
+    g.reserve(betik.size() + 32);
+    for (size_t i = 0; i < betik.size(); ++i) {
+        if (betik[i] == '<' && i + 1 < betik.size() && betik[i + 1] == '/') {
+            g += "<\\/";
+            ++i;
+        } else {
+            g += betik[i];
+        }
+    }
+    return "<script>" + g + "</script>\n";
+}
+
+class TarayiciPenceresi final : public WebView {
+public:
+    explicit TarayiciPenceresi(const HostOptions& o)
+        : baslik_(o.Title),
+          baglamalar_(m_, {[this](const std::string& s) { Init(s); }, [this](std::function<void()> f) { Dispatch(std::move(f)); },
+                           [this](const std::string& s) { Eval(s); }}) {}
+
+    ~TarayiciPenceresi() override { Destroy(); }
+
+    bool baslat() {
+        ui_ = std::this_thread::get_id();
+        jeton_ = jetonUret();
+        port_ = sunucu_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) {
+            gunluk("cannot listen on 127.0.0.1");
+            return false;
+        }
+        const std::string onek = "/" + jeton_ + "/";
+        sunucu_.set_pre_routing_handler([this, onek](const httplib::Request& r, httplib::Response& res) {
+            const std::string host = r.get_header_value("Host");
+            const std::string p = std::to_string(port_);
+            bool izin = (host == "127.0.0.1:" + p || host == "localhost:" + p) && r.path.rfind(onek, 0) == 0;
+            // A page of another origin must not call in: POSTs carry our own origin.
+            if (izin && r.method != "GET" && r.method != "HEAD") izin = r.has_header("Origin") && r.get_header_value("Origin") == "http://" + host;
+            if (izin) return httplib::Server::HandlerResponse::Unhandled;
+            res.status = 403;
+            res.set_content("Yasak", "text/plain; charset=utf-8");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        sunucu_.Get(onek, [this](const httplib::Request&, httplib::Response& res) { belgeyiVer(res); });
+        sunucu_.Post(onek + "cagri", [this](const httplib::Request& r, httplib::Response& res) {
+            Dispatch([this, govde = r.body] { baglamalar_.msgcb(govde); });
+            res.status = 204;
+        });
+        sunucu_.Get(onek + "olaylar", [this](const httplib::Request&, httplib::Response& res) { akisAc(res); });
+        sunucuIs_ = std::thread([this] { sunucu_.listen_after_bind(); });
+        {
+            std::lock_guard<std::mutex> k(m_);
+            initler_.push_back(kopru());
+        }
+        return true;
+    }
+
+    std::string adres() const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + jeton_ + "/"; }
+
+    Hata Bind(const std::string& ad, Baglama f) override { return baglamalar_.Bind(ad, std::move(f)); }
+
+    void Destroy() override {
+        {
+            std::lock_guard<std::mutex> k(olayM_);
+            if (kapandi_) return;
+            kapandi_ = true;
+        }
+        olayCv_.notify_all();
+        sunucu_.stop();
+        if (sunucuIs_.joinable()) sunucuIs_.join();
+    }
+
+    void Dispatch(std::function<void()> f) override {
+        {
+            std::lock_guard<std::mutex> k(m_);
+            dispatchq_.push_back(std::move(f));
+        }
+        cv_.notify_all();
+    }
+
+    void Eval(const std::string& betik) override {
+        {
+            std::lock_guard<std::mutex> k(olayM_);
+            if (akislar_.empty()) {
+                bekleyen_.push_back(betik);  // for the page that connects next
+            } else {
+                for (auto& a : akislar_) a->kuyruk.push_back(betik);
+            }
+        }
+        olayCv_.notify_all();
+    }
+
+    void Init(const std::string& betik) override {
+        std::lock_guard<std::mutex> k(m_);
+        initler_.push_back(betik);
+    }
+
+    // A web address has no bindings here: the user's browser shows it as it is.
+    void Navigate(const std::string& adres) override {
+        gezildi_ = true;
+        adresiAc(adres);
+    }
+
+    void SetHtml(const std::string& html) override {
+        std::lock_guard<std::mutex> k(m_);
+        html_ = html;
+        htmlVar_ = true;
+    }
+
+    void Run() override {
+        if (!htmlVar_) {
+            if (gezildi_) return;  // the browser has the page; nothing is left for this process
+        }
+        if (!adresVerildi_) {
+            adresVerildi_ = true;
+            adresiAc(adres());
+        }
+        std::unique_lock<std::mutex> k(m_);
+        for (;;) {
+            cv_.wait_for(k, std::chrono::milliseconds(250), [this] { return !dispatchq_.empty() || bitti_; });
+            if (bitti_) {
+                bitti_ = false;
+                return;
+            }
+            std::deque<std::function<void()>> isler;
+            isler.swap(dispatchq_);
+            k.unlock();
+            for (auto& f : isler) f();
+            const bool kapali = sayfaGitti();
+            k.lock();
+            if (kapali && dispatchq_.empty()) return;
+        }
+    }
+
+    void SetSize(int, int, Hint) override {}
+
+    void SetTitle(const std::string& baslik) override {
+        baslik_ = baslik;
+        const std::string t = jsonMetni(Json(baslik));
+        // Only a real change: the title observer of the integration script reports every change back.
+        Eval("if (document.title !== " + t + ") document.title = " + t);
+    }
+
+    // As on Windows, only the UI thread ends its own loop; other threads go through Dispatch.
+    void Terminate() override {
+        if (std::this_thread::get_id() != ui_) return;
+        std::lock_guard<std::mutex> k(m_);
+        bitti_ = true;
+    }
+
+    void* Window() override { return this; }
+
+private:
+    std::string kopru() const {
+        // Calls are posted one after another so that they arrive in the order the page made them.
+        return "(function () {"
+               "var yol = '/" + jeton_ + "/';"
+               "var sira = Promise.resolve();"
+               "window.external = {invoke: function (s) {"
+               "  sira = sira.then(function () { return fetch(yol + 'cagri', {method: 'POST', body: s, headers: {'Content-Type': 'text/plain;charset=UTF-8'}}); })"
+               "             .catch(function () {});"
+               "}};"
+               "var olaylar = new EventSource(yol + 'olaylar');"
+               "olaylar.onmessage = function (e) { (0, eval)(e.data); };"
+               "})();";
+    }
+
+    void belgeyiVer(httplib::Response& res) {
+        std::string betikler, html;
+        {
+            std::lock_guard<std::mutex> k(m_);
+            for (const auto& b : initler_) betikler += betikElemani(b);
+            html = html_;
+        }
+        res.set_header("Cache-Control", "no-store");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_content(betikleriYerlestir(html, betikler), "text/html; charset=utf-8");
+    }
+
+    struct Akis {
+        std::deque<std::string> kuyruk;
+    };
+
+    void akisAc(httplib::Response& res) {
+        auto akis = std::make_shared<Akis>();
+        {
+            std::lock_guard<std::mutex> k(olayM_);
+            akis->kuyruk.swap(bekleyen_);
+            akislar_.push_back(akis);
+            akisGoruldu_ = true;
+        }
+        res.set_header("Cache-Control", "no-store");
+        res.set_chunked_content_provider(
+            "text/event-stream",
+            [this, akis](size_t, httplib::DataSink& sink) {
+                std::unique_lock<std::mutex> k(olayM_);
+                olayCv_.wait_for(k, std::chrono::seconds(1), [&] { return !akis->kuyruk.empty() || kapandi_; });
+                if (kapandi_) return false;
+                std::string parca;
+                if (akis->kuyruk.empty()) {
+                    parca = ": canli\n\n";  // a heartbeat notices a closed page
+                } else {
+                    for (const auto& betik : akis->kuyruk) parca += olayMetni(betik);
+                    akis->kuyruk.clear();
+                }
+                k.unlock();
+                return sink.write(parca.data(), parca.size());
+            },
+            [this, akis](bool) {
+                std::lock_guard<std::mutex> k(olayM_);
+                akislar_.erase(std::remove(akislar_.begin(), akislar_.end(), akis), akislar_.end());
+                sonKapanis_ = Saat::now();
+            });
+    }
+
+    static std::string olayMetni(const std::string& betik) {
+        std::string s = "data: ";
+        for (size_t i = 0; i < betik.size(); ++i) {
+            const char c = betik[i];
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < betik.size() && betik[i + 1] == '\n') ++i;
+                s += "\ndata: ";
+            } else {
+                s += c;
+            }
+        }
+        return s + "\n\n";
+    }
+
+    bool sayfaGitti() {
+        std::lock_guard<std::mutex> k(olayM_);
+        return akisGoruldu_ && akislar_.empty() && Saat::now() - sonKapanis_ > kKapaliSayilir;
+    }
+
+    std::string baslik_;
+    std::thread::id ui_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> dispatchq_;
+    Baglamalar baglamalar_;
+    std::vector<std::string> initler_;
+    std::string html_;
+    bool htmlVar_ = false;
+    bool gezildi_ = false;
+    bool adresVerildi_ = false;
+    bool bitti_ = false;
+
+    httplib::Server sunucu_;
+    std::thread sunucuIs_;
+    int port_ = 0;
+    std::string jeton_;
+
+    std::mutex olayM_;
+    std::condition_variable olayCv_;
+    std::vector<std::shared_ptr<Akis>> akislar_;
+    std::deque<std::string> bekleyen_;
+    bool akisGoruldu_ = false;
+    bool kapandi_ = false;
+    Saat::time_point sonKapanis_ = Saat::now();
+};
+
+}  // namespace
+
+TarayiciAyarlari& tarayiciAyarlari() {
+    static TarayiciAyarlari a;
+    return a;
+}
+
+void adresiAc(const std::string& adres) {
+    std::printf("%s\n", adres.c_str());
+    std::fflush(stdout);
+    if (tarayiciAyarlari().yalnizAdres) return;
+    for (const char* ad : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
+        if (programBul(ad).hata) continue;
+        if (tarayiciAyarlari().kiosk)
+            (void)surecBaslat(ad, {"--kiosk", "--no-first-run", adres});
+        else
+            (void)surecBaslat(ad, {"--app=" + adres});
+        return;
+    }
+    (void)surecBaslat("xdg-open", {adres});
+}
+
+std::unique_ptr<WebView> NewWithOptions(HostOptions o) {
+    auto w = std::make_unique<TarayiciPenceresi>(o);
+    if (!w->baslat()) return nullptr;
+    return w;
+}

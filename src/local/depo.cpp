@@ -1,0 +1,56 @@
+#include "local/depo.hpp"
+
+#include "ortak/dosya.hpp"
+#include "ortak/metin.hpp"
+#include "startup/katalog.hpp"
+#include "startup/klasor.hpp"
+
+Sonuc<std::string> veriYolu(const std::string& ad) {
+    if (!belgeAdiGecerli(ad)) return {{}, Hata::yeni("geçersiz ad")};
+    return {yolEkle(veriKlasoru(), ad + ".json"), {}};
+}
+
+std::string veriOku(const std::string& ad) {
+    const auto yol = veriYolu(ad);
+    if (yol.hata) return {};
+    auto s = dosyaOku(yol.deger);
+    return s.hata ? std::string() : std::move(s.deger);
+}
+
+bool veriYaz(const std::string& ad, const std::string& icerik) {
+    const auto yol = veriYolu(ad);
+    if (yol.hata || icerik.size() > kBelgeSiniri) return false;
+    (void)klasorOlustur(veriKlasoru());
+    const std::string gecici = yol.deger + ".tmp", yedek = yol.deger + ".bak";
+    if (dosyaYaz(gecici, icerik)) return false;
+    if (varMi(yol.deger)) {
+        (void)dosyaSil(yedek);
+        (void)yenidenAdlandir(yol.deger, yedek);
+    }
+    return !yenidenAdlandir(gecici, yol.deger);
+}
+
+std::string disaAdi(const std::string& dosyaAdi) {
+    std::string ad = kirp(dosyaAdi);
+    while (!ad.empty() && (ad.back() == '\\' || ad.back() == '/')) ad.pop_back();
+    const size_t ayirac = ad.find_last_of("\\/");
+    if (ayirac != std::string::npos) ad = ad.substr(ayirac + 1);
+    if (ad.size() >= 2 && ad[1] == ':' && ((ad[0] >= 'a' && ad[0] <= 'z') || (ad[0] >= 'A' && ad[0] <= 'Z'))) ad = ad.substr(2);
+    if (ad.empty() || ad == "." || ad.find_first_of("\\/:*?\"<>|") != std::string::npos) return {};
+    return ad;
+}
+
+std::string disaKaydet(const std::string& dosyaAdi, const std::string& icerik) {
+    const std::string ad = disaAdi(dosyaAdi);
+    if (ad.empty()) return {};
+    const std::string klasor = disaKlasoru();
+    (void)klasorOlustur(klasor);
+    const std::string hedef = yolEkle(klasor, ad);
+    std::string kucuk = ad;
+    for (auto& c : kucuk) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool csv = kucuk.size() >= 4 && kucuk.compare(kucuk.size() - 4, 4, ".csv") == 0;
+    // Spreadsheet programs read a CSV as UTF-8 only with the byte-order mark.
+    if (dosyaYaz(hedef, csv ? "\xEF\xBB\xBF" + icerik : icerik)) return {};
+    dosyayiGoster(hedef);
+    return hedef;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The window of a local program (the label program or the kiosk), compiled in and offline.
+#include <string>
+
+#include "startup/katalog.hpp"
+
+void yerelPencere(const uygulama& program, const std::string& baslik);
+// The page for a key with the shared library in place of its marker.
+std::string yerelSayfa(const std::string& anahtar);
