@@ -1,9 +1,25 @@
-// Without a native window the window-only operations have nothing to act on.
+// Without a native window, the window-only operations have nothing to act on; full screen is
+// asked of the page (browsers allow it only where the user has just interacted, or in a kiosk
+// window, which is full screen already).
+#include <atomic>
+
+#include "host/webview.hpp"
 #include "ortak/surec.hpp"
 #include "window/pencere_islemleri.hpp"
 
-bool tamEkranDegistir(void*) { return false; }
-bool tamEkranMi() { return false; }
+namespace {
+std::atomic<bool> tamEkran{false};
+}
+
+bool tamEkranDegistir(void* pencere) {
+    const bool yeni = !tamEkran.load();
+    tamEkran.store(yeni);
+    static_cast<WebView*>(pencere)->Eval(
+        yeni ? "document.documentElement.requestFullscreen && document.documentElement.requestFullscreen().catch(function () {})"
+             : "document.fullscreenElement && document.exitFullscreen().catch(function () {})");
+    return yeni;
+}
+bool tamEkranMi() { return tamEkran.load(); }
 void koyuBaslik(void*) {}
 void simgeAta(void*, const std::string&) {}
 void kucult(void*) {}

@@ -218,7 +218,8 @@ public:
         bitti_ = true;
     }
 
-    void* Window() override { return this; }
+    // The window operations of this host reach the page through its WebView.
+    void* Window() override { return static_cast<WebView*>(this); }
 
 private:
     std::string kopru() const {
