@@ -21,6 +21,7 @@ struct Kutu {
 
 struct Arama {
     DWORD pid;
+    const wchar_t* sinif;
     HWND bulunan = nullptr;
 };
 
@@ -30,7 +31,7 @@ BOOL CALLBACK pencereAra(HWND h, LPARAM l) {
     GetWindowThreadProcessId(h, &pid);
     wchar_t sinif[32] = {};
     GetClassNameW(h, sinif, 32);
-    if (pid == a->pid && std::wstring(sinif) == L"#32770" && IsWindowVisible(h)) {
+    if (pid == a->pid && std::wstring(sinif) == a->sinif && IsWindowVisible(h)) {
         a->bulunan = h;
         return FALSE;
     }
@@ -40,7 +41,7 @@ BOOL CALLBACK pencereAra(HWND h, LPARAM l) {
 // Waits for a message box of the process, reads it and presses `dugme`.
 std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
     for (int i = 0; i < 400; ++i) {
-        Arama a{pid};
+        Arama a{pid, L"#32770"};
         EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&a));
         if (a.bulunan) {
             wchar_t t[2048] = {};
@@ -124,6 +125,19 @@ TEST(CalismaZamani, VarsaKontrolGecilir) {
     ASSERT_TRUE(kutu);
     EXPECT_EQ(kutu->baslik, "RAFLİN Kurulum");
     EXPECT_EQ(kutu->metin.rfind("RAFLİN — Raf etiketi, barkod ve fiyat etiketi\n\nProgram bu bilgisayara kurulsun mu?", 0), 0u) << kutu->metin;
+    // Answered No: the program opens once from here, in its own window; close it as a user would.
+    HWND pencere = nullptr;
+    for (int i = 0; i < 400 && !pencere; ++i) {
+        Arama a{s.pi.dwProcessId, L"webview"};
+        EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&a));
+        pencere = a.bulunan;
+        if (!pencere) Sleep(50);
+    }
+    ASSERT_TRUE(pencere);
+    wchar_t t[64] = {};
+    GetWindowTextW(pencere, t, 64);
+    EXPECT_EQ(dar(t), "RAFLİN");
+    PostMessageW(pencere, WM_CLOSE, 0, 0);
     EXPECT_EQ(s.bitir(), 0u);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fakes/sahte_istemci_win.hpp"
 #include "ortak/dosya.hpp"
 #include "startup/klasor.hpp"
@@ -65,6 +67,7 @@ std::string gecici(const std::string& ad) {
 
 TEST(Simge, KurulumKlasorundekiOnceGelir) {
     const std::string kok = gecici("ov-simge");
+    std::filesystem::remove_all(std::filesystem::u8path(kok));  // a run before may have installed one
     OrtamDegiskeni la(L"LOCALAPPDATA", genis(kok + "\\yerel")->c_str());
     OrtamDegiskeni tmp(L"TMP", genis(kok + "\\gecici")->c_str());
     ASSERT_FALSE(klasorOlustur(kok + "\\gecici"));

@@ -1,0 +1,91 @@
+// The document store and export on real files, in a temporary data and documents folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "local/depo.hpp"
+#include "ortak/dosya.hpp"
+#include "startup/klasor.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Depo : public testing::Test {
+protected:
+    void SetUp() override {
+        kok_ = fs::temp_directory_path() / ("ov-depo-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(kok_);
+        fs::create_directories(kok_);
+        const std::string k = kok_.u8string();
+        // Both systems' variables: the data and export folders follow whichever this build reads.
+        ortamAyarla("LOCALAPPDATA", k);
+        ortamAyarla("XDG_DATA_HOME", k);
+        ortamAyarla("USERPROFILE", k);
+        ortamAyarla("XDG_DOCUMENTS_DIR", yolEkle(k, "Documents"));
+    }
+    std::string belge(const std::string& ad) { return veriYolu(ad).deger; }
+    std::string oku(const std::string& yol) { return dosyaOku(yol).deger; }
+    fs::path kok_;
+};
+
+TEST_F(Depo, AdKurali) {
+    for (const char* ad : {"Urunler", "urun.json", "a/b", "a b", "", "urunler\n"}) {
+        SCOPED_TRACE(ad);
+        EXPECT_EQ(veriYolu(ad).hata.mesaj(), "geçersiz ad");
+        EXPECT_FALSE(veriYaz(ad, "x"));
+        EXPECT_EQ(veriOku(ad), "");
+    }
+    EXPECT_FALSE(veriYaz(std::string(41, 'a'), "x"));
+    EXPECT_TRUE(veriYaz("urun-kaynak", "{}"));
+    EXPECT_EQ(veriOku("urun-kaynak"), "{}");
+    EXPECT_EQ(veriOku("urunler"), "");  // never written
+    EXPECT_EQ(belge("urunler"), yolEkle(veriKlasoru(), "urunler.json"));
+}
+
+TEST_F(Depo, GuvenliYazmaVeYedek) {
+    ASSERT_TRUE(veriYaz("urunler", "[1]"));
+    EXPECT_EQ(oku(belge("urunler")), "[1]");
+    EXPECT_FALSE(varMi(belge("urunler") + ".bak"));
+    ASSERT_TRUE(veriYaz("urunler", "[1,2]"));
+    EXPECT_EQ(oku(belge("urunler")), "[1,2]");
+    EXPECT_EQ(oku(belge("urunler") + ".bak"), "[1]");
+    EXPECT_FALSE(varMi(belge("urunler") + ".tmp"));
+    ASSERT_TRUE(veriYaz("urunler", ""));
+    EXPECT_EQ(veriOku("urunler"), "");
+    EXPECT_EQ(oku(belge("urunler") + ".bak"), "[1,2]");
+}
+
+TEST_F(Depo, KirkMiBSiniri) {
+    const std::string tam(kBelgeSiniri, 'x');
+    ASSERT_TRUE(veriYaz("buyuk", tam));
+    EXPECT_EQ(veriOku("buyuk").size(), kBelgeSiniri);
+    EXPECT_FALSE(veriYaz("buyuk", tam + "y"));
+    EXPECT_EQ(veriOku("buyuk"), tam);
+    EXPECT_FALSE(varMi(belge("buyuk") + ".tmp"));
+}
+
+TEST_F(Depo, DisaKaydet) {
+    const std::string klasor = disaKlasoru();
+    const std::string csv = disaKaydet("Etiketler.CSV", "ad;fiyat\nÇay;12,50\n");
+    EXPECT_EQ(csv, yolEkle(klasor, "Etiketler.CSV"));
+    EXPECT_EQ(oku(csv), "\xEF\xBB\xBF" "ad;fiyat\nÇay;12,50\n");
+    const std::string txt = disaKaydet("  notlar.txt ", "düz");
+    EXPECT_EQ(txt, yolEkle(klasor, "notlar.txt"));
+    EXPECT_EQ(oku(txt), "düz");
+    EXPECT_EQ(disaKaydet("a/b.csv", "1"), yolEkle(klasor, "b.csv"));
+    EXPECT_EQ(disaKaydet("C:\\Users\\x\\c.csv", "1"), yolEkle(klasor, "c.csv"));
+    EXPECT_EQ(disaKaydet("klasor/", "1"), yolEkle(klasor, "klasor"));
+    EXPECT_EQ(disaKaydet("b.csv", "2"), yolEkle(klasor, "b.csv"));  // overwritten without asking
+    EXPECT_EQ(oku(yolEkle(klasor, "b.csv")), "\xEF\xBB\xBF" "2");
+    EXPECT_EQ(disaAdi("a:b"), "b");  // a drive prefix is dropped
+    for (const char* ad : {"soru?.csv", "   ", ".", "", "a:b:c", "x*y", "\"t\"", "<a>", "a|b", "/", "C:"}) {
+        SCOPED_TRACE(ad);
+        EXPECT_EQ(disaKaydet(ad, "x"), "");
+    }
+    EXPECT_EQ(disaAdi("csv"), "csv");
+    EXPECT_EQ(disaKaydet(".csv", "x"), yolEkle(klasor, ".csv"));
+    EXPECT_EQ(oku(yolEkle(klasor, ".csv")), "\xEF\xBB\xBF" "x");  // four bytes ending in .csv
+}
+
+}  // namespace
