@@ -131,8 +131,14 @@ public:
 
     void Destroy() override {
         {
-            std::lock_guard<std::mutex> k(olayM_);
+            std::unique_lock<std::mutex> k(olayM_);
             if (kapandi_) return;
+            // Scripts already handed to the page (the last replies) go out before the server closes.
+            olayCv_.wait_for(k, std::chrono::seconds(2), [this] {
+                for (const auto& a : akislar_)
+                    if (!a->kuyruk.empty() || a->yaziliyor) return false;
+                return true;
+            });
             kapandi_ = true;
         }
         olayCv_.notify_all();
@@ -251,6 +257,7 @@ private:
 
     struct Akis {
         std::deque<std::string> kuyruk;
+        bool yaziliyor = false;
     };
 
     void akisAc(httplib::Response& res) {
@@ -275,13 +282,20 @@ private:
                     for (const auto& betik : akis->kuyruk) parca += olayMetni(betik);
                     akis->kuyruk.clear();
                 }
+                akis->yaziliyor = true;
                 k.unlock();
-                return sink.write(parca.data(), parca.size());
+                const bool yazildi = sink.write(parca.data(), parca.size());
+                k.lock();
+                akis->yaziliyor = false;
+                k.unlock();
+                olayCv_.notify_all();
+                return yazildi;
             },
             [this, akis](bool) {
                 std::lock_guard<std::mutex> k(olayM_);
                 akislar_.erase(std::remove(akislar_.begin(), akislar_.end(), akis), akislar_.end());
                 sonKapanis_ = Saat::now();
+                olayCv_.notify_all();
             });
     }
 

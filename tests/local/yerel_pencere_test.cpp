@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "local/yerel_pencere.hpp"
+#include "ortak/gomulu.hpp"
+
+namespace {
+
+size_t say(const std::string& s, const std::string& p) {
+    size_t n = 0;
+    for (size_t i = s.find(p); i != std::string::npos; i = s.find(p, i + 1)) ++n;
+    return n;
+}
+
+TEST(YerelPencere, SayfaSecimiVeKutuphane) {
+    const std::string kutuphane(*gomuluOku("ortak/ortak.js"));
+    const std::string kiosk = yerelSayfa("tarvik");
+    EXPECT_NE(kiosk.find("<title>TARVİK Kiosk</title>"), std::string::npos);
+    for (const char* anahtar : {"raflin", "", "velis", "TARVIK"}) {
+        SCOPED_TRACE(anahtar);
+        EXPECT_NE(yerelSayfa(anahtar).find("<title>RAFLİN</title>"), std::string::npos);
+    }
+    for (const auto& sayfa : {kiosk, yerelSayfa("raflin")}) {
+        EXPECT_EQ(say(sayfa, kutuphane), 1u);
+        EXPECT_NE(sayfa.find("<script>" + kutuphane + "</script>"), std::string::npos);
+        EXPECT_EQ(say(sayfa, "<!--ORTAK-->"), 0u);
+    }
+}
+
+}  // namespace
