@@ -35,6 +35,18 @@ std::string tur(const Json& j) {
     }
 }
 
+std::string hamTur(std::string_view ham) {
+    if (ham.empty()) return "null";
+    switch (ham.front()) {
+        case '"': return "string";
+        case 't': case 'f': return "bool";
+        case 'n': return "null";
+        case '[': return "array";
+        case '{': return "object";
+        default: return "number " + std::string(ham);
+    }
+}
+
 Hata cozulemez(const Json& j, const char* hedef) {
     return Hata::yeni("cannot decode JSON " + tur(j) + " into " + hedef + " parameter");
 }
@@ -59,11 +71,16 @@ std::string baglamaBetigi(const std::string& ad) {
 }
 
 std::string cozumBetigi(const std::string& id, const std::string& jsonDeger) {
-    return "window._rpc[" + id + "].resolve(" + jsonDeger + "); window._rpc[" + id + "] = undefined";
+    std::string s;
+    s.reserve(jsonDeger.size() + 2 * id.size() + 48);
+    s.append("window._rpc[").append(id).append("].resolve(").append(jsonDeger).append("); window._rpc[").append(id).append("] = undefined");
+    return s;
 }
 
 std::string redBetigi(const std::string& id, const std::string& mesaj) {
-    return "window._rpc[" + id + "].reject(" + jsonMetni(Json(mesaj)) + "); window._rpc[" + id + "] = undefined";
+    std::string m;
+    jsonDizgeYaz(m, mesaj);
+    return "window._rpc[" + id + "].reject(" + m + "); window._rpc[" + id + "] = undefined";
 }
 
 Hata Baglamalar::Bind(const std::string& ad, Baglama f) {
@@ -82,40 +99,97 @@ namespace {
 struct rpcMessage {
     std::int64_t ID = 0;
     std::string Method;
-    std::vector<Json> Params;
+    std::vector<Arguman> Params;  // each argument's JSON text, inside the message
 };
 
-// Keys match without regard to case, as the page's JSON may spell them; other keys are ignored.
-Sonuc<rpcMessage> mesajiCoz(const std::string& metin) {
-    Json j;
-    try {
-        j = Json::parse(metin);
-    } catch (const Json::exception& e) {
-        return {{}, Hata::yeni(e.what())};
-    }
+constexpr size_t YOK = std::string_view::npos;
+
+// Reads and checks the call message in one pass over its text: the three keys without regard to
+// case (the last of duplicates wins), other keys skipped; arguments are kept as their JSON texts,
+// each checked once here, so that decoding them later needs no second check.
+Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
+    auto hata = [](const std::string& m) { return Sonuc<rpcMessage>{{}, Hata::yeni(m)}; };
+    const auto gecersiz = [&] { return hata("the message is not valid JSON"); };
     rpcMessage m;
-    if (j.is_null()) return {m, {}};
-    if (!j.is_object()) return {{}, Hata::yeni("call message is a JSON " + baglama_ic::tur(j) + ", not an object")};
-    // The parser keeps the last of duplicate keys; iteration order is irrelevant for distinct keys.
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const Json& v = it.value();
-        if (katlanmisEsit(it.key(), "id")) {
-            if (v.is_null()) m.ID = 0;
-            else if (v.is_number_integer() && !v.is_number_unsigned()) m.ID = v.get<std::int64_t>();
-            else if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
-                m.ID = static_cast<std::int64_t>(v.get<std::uint64_t>());
-            else return {{}, Hata::yeni("\"id\" is a JSON " + baglama_ic::tur(v) + ", not a 64-bit integer")};
-        } else if (katlanmisEsit(it.key(), "method")) {
-            if (v.is_null()) m.Method.clear();
-            else if (v.is_string()) m.Method = v.get<std::string>();
-            else return {{}, Hata::yeni("\"method\" is a JSON " + baglama_ic::tur(v) + ", not a string")};
-        } else if (katlanmisEsit(it.key(), "params")) {
-            if (v.is_null()) m.Params.clear();
-            else if (v.is_array()) m.Params.assign(v.begin(), v.end());
-            else return {{}, Hata::yeni("\"params\" is a JSON " + baglama_ic::tur(v) + ", not an array")};
+    size_t i = jsonBoslukAtla(s, 0);
+    if (i >= s.size()) return gecersiz();
+    if (s[i] != '{') {
+        const size_t son = jsonDegerSonu(s, i);
+        if (son == YOK || jsonBoslukAtla(s, son) != s.size()) return gecersiz();
+        if (s.compare(i, 4, "null") == 0) return {m, {}};
+        return hata("call message is a JSON " + baglama_ic::hamTur(s.substr(i)) + ", not an object");
+    }
+    Hata alanHatasi;  // a field of the wrong type; reported only when the whole text is valid JSON
+    i = jsonBoslukAtla(s, i + 1);
+    for (;;) {
+        if (i >= s.size()) return gecersiz();
+        if (s[i] == '}') break;  // the empty object, or the end after a value
+        if (s[i] != '"') return gecersiz();
+        const size_t anahtarSonu = jsonDegerSonu(s, i);
+        if (anahtarSonu == YOK) return gecersiz();
+        const std::string anahtar = jsonDizgeCozGecerli(s.substr(i, anahtarSonu - i));
+        i = jsonBoslukAtla(s, anahtarSonu);
+        if (i >= s.size() || s[i] != ':') return gecersiz();
+        const size_t bas = jsonBoslukAtla(s, i + 1);
+        if (bas >= s.size()) return gecersiz();
+        size_t bitis;
+        if (katlanmisEsit(anahtar, "params") && s[bas] == '[') {
+            m.Params.clear();
+            size_t k = jsonBoslukAtla(s, bas + 1);
+            if (k < s.size() && s[k] == ']') {
+                bitis = k + 1;
+            } else {
+                for (;;) {
+                    Arguman a;
+                    size_t e;
+                    if (s[k] == '"') {
+                        a.metin.emplace();
+                        e = jsonDizgeOku(s, k, *a.metin);
+                    } else {
+                        e = jsonDegerSonu(s, k);
+                    }
+                    if (e == YOK) return gecersiz();
+                    a.ham = s.substr(k, e - k);
+                    m.Params.push_back(std::move(a));
+                    k = jsonBoslukAtla(s, e);
+                    if (k >= s.size()) return gecersiz();
+                    if (s[k] == ']') break;
+                    if (s[k] != ',') return gecersiz();
+                    k = jsonBoslukAtla(s, k + 1);
+                }
+                bitis = k + 1;
+            }
+        } else {
+            bitis = jsonDegerSonu(s, bas);
+            if (bitis == YOK) return gecersiz();
+            const std::string_view deger = s.substr(bas, bitis - bas);
+            if (katlanmisEsit(anahtar, "id")) {
+                const Json j = Json::parse(deger);
+                if (j.is_null()) m.ID = 0;
+                else if (j.is_number_integer() && !j.is_number_unsigned()) m.ID = j.get<std::int64_t>();
+                else if (j.is_number_unsigned() && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
+                    m.ID = static_cast<std::int64_t>(j.get<std::uint64_t>());
+                else if (!alanHatasi) alanHatasi = Hata::yeni("\"id\" is a JSON " + baglama_ic::hamTur(deger) + ", not a 64-bit integer");
+            } else if (katlanmisEsit(anahtar, "method")) {
+                if (deger == "null") m.Method.clear();
+                else if (deger.front() == '"') m.Method = jsonDizgeCozGecerli(deger);
+                else if (!alanHatasi) alanHatasi = Hata::yeni("\"method\" is a JSON " + baglama_ic::hamTur(deger) + ", not a string");
+            } else if (katlanmisEsit(anahtar, "params")) {
+                if (deger == "null") m.Params.clear();
+                else if (!alanHatasi) alanHatasi = Hata::yeni("\"params\" is a JSON " + baglama_ic::hamTur(deger) + ", not an array");
+            }
+        }
+        i = jsonBoslukAtla(s, bitis);
+        if (i < s.size() && s[i] == ',') {
+            i = jsonBoslukAtla(s, i + 1);
+            if (i >= s.size() || s[i] != '"') return gecersiz();
+        } else if (i >= s.size() || s[i] != '}') {
+            return gecersiz();
         }
     }
-    return {m, {}};
+    if (jsonBoslukAtla(s, i + 1) != s.size()) return gecersiz();
+    if (alanHatasi) return {{}, alanHatasi};
+    return {std::move(m), {}};
 }
 
 }  // namespace
@@ -126,16 +200,25 @@ void Baglamalar::msgcb(const std::string& metin) {
         gunluk("invalid RPC message: " + cozum.hata.mesaj());
         return;
     }
-    const rpcMessage& m = cozum.deger;
+    rpcMessage& m = cozum.deger;
     const std::string id = std::to_string(m.ID);
     auto cevap = callbinding(m.ID, m.Method, m.Params);
-    std::string betik = cevap.hata ? redBetigi(id, cevap.hata.mesaj())
-                                   : cozumBetigi(id, cevap.deger ? jsonMetni(*cevap.deger) : "null");
+    std::string betik;
+    if (cevap.hata) {
+        betik = redBetigi(id, cevap.hata.mesaj());
+    } else if (cevap.deger) {
+        // Large values (whole documents) are wrapped where they lie instead of being copied.
+        betik = std::move(*cevap.deger);
+        betik.insert(0, "window._rpc[" + id + "].resolve(");
+        betik.append("); window._rpc[").append(id).append("] = undefined");
+    } else {
+        betik = cozumBetigi(id, "null");
+    }
     kabuk_.dispatch([eval = kabuk_.eval, betik = std::move(betik)] { eval(betik); });
 }
 
-baglama_ic::Cevap Baglamalar::callbinding(std::int64_t, const std::string& method, const std::vector<Json>& params) {
-    std::function<baglama_ic::Cevap(const std::vector<Json>&)> f;
+baglama_ic::Cevap Baglamalar::callbinding(std::int64_t, const std::string& method, std::vector<Arguman>& params) {
+    std::function<baglama_ic::Cevap(std::vector<Arguman>&)> f;
     size_t sayi = 0;
     int sonuclar = 0;
     {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ortak/hata.hpp"
+#include "ortak/json_hizli.hpp"
 
 using Json = nlohmann::json;
 
@@ -43,6 +44,7 @@ template <class S> struct stdFunctionMu<std::function<S>> : std::true_type {};
 template <class... T> struct tupleMu<std::tuple<T...>> : std::true_type {};
 
 std::string tur(const Json& j);
+std::string hamTur(std::string_view ham);
 Hata cozulemez(const Json& j, const char* hedef);
 
 template <class T>
@@ -142,9 +144,58 @@ Sonuc<Json> kodla(const T& v) {
     }
 }
 
-// What a call gives the page: a value to resolve with (none = null) or an error to reject with.
+}  // namespace baglama_ic
+
+// One argument of a call: its JSON text and, for a string, its text already decoded while the
+// message was read (the large document texts are read once).
+struct Arguman {
+    std::string_view ham;
+    std::optional<std::string> metin;
+};
+
+namespace baglama_ic {
+
+// Decodes one argument. Text parameters take the decoded string; every other type goes through
+// the JSON library.
+template <class T>
+Hata cozHam(Arguman& a, T& hedef) {
+    const std::string_view ham = a.ham;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (ham == "null") {
+            hedef.clear();
+            return {};
+        }
+        if (a.metin) {
+            hedef = std::move(*a.metin);
+            a.metin.reset();
+            return {};
+        }
+        return Hata::yeni("cannot decode JSON " + hamTur(ham) + " into a text parameter");
+    } else {
+        const Json j = Json::parse(ham, nullptr, false);
+        if (j.is_discarded()) return Hata::yeni("invalid JSON argument");
+        return coz(j, hedef);
+    }
+}
+
+// The result as JSON text: text results are written straight out, others through the library.
+template <class T>
+Sonuc<std::string> kodlaMetin(const T& v) {
+    if constexpr (std::is_same_v<T, std::string> || (std::is_convertible_v<T, std::string_view> && !std::is_same_v<T, std::nullptr_t>)) {
+        std::string out;
+        jsonDizgeYaz(out, std::string_view(v));
+        return {std::move(out), {}};
+    } else {
+        auto s = kodla(v);
+        if (s.hata) return {{}, s.hata};
+        return {jsonMetni(s.deger), {}};
+    }
+}
+
+// What a call gives the page: a value to resolve with as JSON text (none = null), or an error to
+// reject with.
 struct Cevap {
-    std::optional<Json> deger;
+    std::optional<std::string> deger;
     Hata hata;
 };
 
@@ -170,12 +221,12 @@ Cevap cevapla(R&& r) {
             return {std::nullopt, Hata::yeni("second return value must be an error")};
         } else {
             if (std::get<1>(r)) return {std::nullopt, std::get<1>(r)};
-            auto s = kodla(std::get<0>(r));
+            auto s = kodlaMetin(std::get<0>(r));
             if (s.hata) return {std::nullopt, s.hata};
             return {std::move(s.deger), {}};
         }
     } else {
-        auto s = kodla(r);
+        auto s = kodlaMetin(r);
         if (s.hata) return {std::nullopt, s.hata};
         return {std::move(s.deger), {}};
     }
@@ -194,12 +245,13 @@ template <class C, class R, class... A> struct imza<R (C::*)(A...) const noexcep
 
 }  // namespace baglama_ic
 
-// A bound function with its declared arity and result count, ready to be called with JSON arguments.
+// A bound function with its declared arity and result count, ready to be called with the JSON
+// texts of its arguments.
 struct Baglama {
     bool cagrilabilir = false;
     size_t parametreSayisi = 0;
     int sonucSayisi = 0;
-    std::function<baglama_ic::Cevap(const std::vector<Json>&)> cagir;
+    std::function<baglama_ic::Cevap(std::vector<Arguman>&)> cagir;
 };
 
 template <class F>
@@ -212,13 +264,13 @@ Baglama baglama(F f) {
     else b.cagrilabilir = true;
     b.parametreSayisi = std::tuple_size_v<P>;
     b.sonucSayisi = baglama_ic::sonucSayisi<R>();
-    b.cagir = [f = std::move(f)](const std::vector<Json>& argumanlar) mutable -> baglama_ic::Cevap {
+    b.cagir = [f = std::move(f)](std::vector<Arguman>& argumanlar) mutable -> baglama_ic::Cevap {
         P degerler;
         Hata hata;
         std::apply(
             [&](auto&... d) {
                 size_t i = 0;
-                ((hata ? void() : void(hata = baglama_ic::coz(argumanlar[i], d)), ++i), ...);
+                ((hata ? void() : void(hata = baglama_ic::cozHam(argumanlar[i], d)), ++i), ...);
             },
             degerler);
         if (hata) return {std::nullopt, hata};
@@ -247,7 +299,7 @@ public:
     Hata Bind(const std::string& ad, Baglama f);
     // Handles one page message (the text of a string web message).
     void msgcb(const std::string& mesaj);
-    baglama_ic::Cevap callbinding(std::int64_t id, const std::string& method, const std::vector<Json>& params);
+    baglama_ic::Cevap callbinding(std::int64_t id, const std::string& method, std::vector<Arguman>& params);
 
 private:
     std::mutex& m_;

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "host/baglama.hpp"
+#include "ortak/json_hizli.hpp"
 #include "ortak/metin.hpp"
 #include "startup/katalog.hpp"
 
@@ -27,6 +28,6 @@ std::string erpCek(const std::string& kod, const std::string& servisAdresi, int 
         nlohmann::ordered_json j = {{"ok", false}, {"mesaj", "VELİS'e bağlanılamadı: " + yanit.hata.mesaj()}};
         return jsonMetni(j);
     }
-    if (nlohmann::json::accept(yanit.deger.govde)) return yanit.deger.govde;
+    if (jsonGecerli(yanit.deger.govde)) return yanit.deger.govde;
     return R"({"ok":false,"mesaj":"VELİS beklenmeyen yanıt verdi (HTTP )" + std::to_string(yanit.deger.durum) + R"()."})";
 }

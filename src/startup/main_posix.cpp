@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "host/browser/tarayici.hpp"
+#include "ortak/bellek.hpp"
 #include "startup/platform.hpp"
 
 int main(int argc, char** argv) {
+    bellekAyarla();
     std::vector<std::string> argumanlar(argv + 1, argv + argc);
     // "--yalniz-adres": print the window's address (first line on stdout) and open no browser.
     const auto son = std::remove(argumanlar.begin(), argumanlar.end(), std::string("--yalniz-adres"));

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ortak/bellek.hpp"
 #include "ortak/gunluk.hpp"
 #include "ortak/win.hpp"
 #include "startup/platform.hpp"
@@ -11,6 +12,7 @@
 // The main thread is the UI thread for the life of the process: every window, message loop and
 // message box lives on it, and it is the single-threaded COM apartment of the browser.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    bellekAyarla();
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(hr)) {
         char satir[64];

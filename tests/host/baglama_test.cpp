@@ -160,3 +160,25 @@ TEST(Baglama, JsonMetniBetikIcinGuvenli) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-pass message reader against the JSON library on texts that are or are not valid.
+TEST(Baglama, MesajOkuyucuGecersizJsonuReddeder) {
+    SahteKabuk k;
+    k.b.Bind("f", baglama([](std::string) { return 1; }));
+    const char* durumlar[] = {R"({"id":1,"method":"f","params":["a"],})", R"({"id":1,,"method":"f"})", R"({"id":1 "method":"f"})",
+                              R"({"id":1,"method":"f","params":["a",]})", R"({"id":1,"method":"f","params":["a" "b"]})",
+                              R"({"id":1,"method":"f","params":["\x"]})", R"({"id":1,"method":"f","params":["a"]} x)", R"({"id":1)",
+                              "{", "}", R"({"id":1,"method":"f","params":[)", R"({"id":01})", "\"f\""};
+    for (const char* m : durumlar) {
+        SCOPED_TRACE(m);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(k.gonder(m).empty());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid RPC message: "), std::string::npos);
+    }
+    EXPECT_EQ(k.gonder(" { \"id\" : 3 , \"params\" : [ \"a\" ] , \"method\" : \"f\" } ").size(), 1u);
+    EXPECT_EQ(k.gonder("{}"), std::vector<std::string>{coz(0, "null")});
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Process-wide memory settings, applied once at start.
+void bellekAyarla();
