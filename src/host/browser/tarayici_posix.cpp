@@ -135,6 +135,7 @@ public:
             if (kapandi_) return;
             // Scripts already handed to the page (the last replies) go out before the server closes.
             olayCv_.wait_for(k, std::chrono::seconds(2), [this] {
+                if (akisGoruldu_ && !bekleyen_.empty()) return false;  // the page is reconnecting
                 for (const auto& a : akislar_)
                     if (!a->kuyruk.empty() || a->yaziliyor) return false;
                 return true;
