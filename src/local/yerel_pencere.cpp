@@ -9,11 +9,16 @@
 #include "window/pencere.hpp"
 #include "window/pencere_islemleri.hpp"
 
+std::string ortakKutuphane() {
+    // Kept as two files so that the pure part loads in Node for its tests; the page gets one text.
+    return std::string(gomuluOku("ortak/ov-saf.js").value_or("")) + "\n" + std::string(gomuluOku("ortak/ov-sayfa.js").value_or(""));
+}
+
 std::string yerelSayfa(const std::string& anahtar) {
     std::string sayfa(gomuluOku(anahtar == "tarvik" ? "tarvik/tarvik.html" : "raflin/raflin.html").value_or(""));
     const std::string isaret = "<!--ORTAK-->";
     const size_t i = sayfa.find(isaret);
-    if (i != std::string::npos) sayfa.replace(i, isaret.size(), "<script>" + std::string(gomuluOku("ortak/ortak.js").value_or("")) + "</script>");
+    if (i != std::string::npos) sayfa.replace(i, isaret.size(), "<script>" + ortakKutuphane() + "</script>");
     return sayfa;
 }
 

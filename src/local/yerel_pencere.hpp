@@ -5,5 +5,7 @@
 #include "startup/katalog.hpp"
 
 void yerelPencere(const uygulama& program, const std::string& baslik);
+// The shared page library as the pages get it.
+std::string ortakKutuphane();
 // The page for a key with the shared library in place of its marker.
 std::string yerelSayfa(const std::string& anahtar);

@@ -12,7 +12,8 @@ size_t say(const std::string& s, const std::string& p) {
 }
 
 TEST(YerelPencere, SayfaSecimiVeKutuphane) {
-    const std::string kutuphane(*gomuluOku("ortak/ortak.js"));
+    const std::string kutuphane = ortakKutuphane();
+    EXPECT_NE(kutuphane.find("__msKabuk = true"), std::string::npos);
     const std::string kiosk = yerelSayfa("tarvik");
     EXPECT_NE(kiosk.find("<title>TARVİK Kiosk</title>"), std::string::npos);
     for (const char* anahtar : {"raflin", "", "velis", "TARVIK"}) {

@@ -1,0 +1,326 @@
+// The shared page library, part 1: pure functions (numbers, money, escaping, spreadsheet text,
+// CSV, unit price, ERP merge, identifiers, barcodes). No page, no timers: Node loads this file
+// as it is for the tests.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV || (kok.OV = {});
+
+  // ---- numbers and text -------------------------------------------------------------------
+
+  // sayi(value) → number: Turkish ("1.234,50") and English ("1,234.50") amounts, "₺" and "TL" ignored.
+  function sayi(v) {
+    if (typeof v === 'number') return isFinite(v) ? v : 0;
+    var s = (v == null ? '' : String(v)).trim().replace(/₺/g, '').replace(/\s/g, '').replace(/tl/gi, '');
+    if (s === '') return 0;
+    if (/,\d{1,3}$/.test(s) && s.indexOf('.') >= 0) s = s.replace(/\./g, '').replace(',', '.');
+    else if (/^\d{1,3}(,\d{3})+(\.\d+)?$/.test(s)) s = s.replace(/,/g, '');
+    else s = s.replace(',', '.');
+    var n = parseFloat(s);
+    return isFinite(n) ? n : 0;
+  }
+
+  // para(amount, withoutSign) → "₺1.234,50"
+  function para(v, isaretsiz) {
+    // Cents by the nearest whole number, halves upward; toFixed absorbs binary noise (1.005).
+    var kurusTam = Math.round(Number((sayi(v) * 100).toFixed(6)));
+    var eksi = kurusTam < 0;
+    kurusTam = Math.abs(kurusTam);
+    var tam = Math.floor(kurusTam / 100), kurus = kurusTam % 100;
+    var t = (eksi ? '-' : '') + String(tam).replace(/\B(?=(\d{3})+(?!\d))/g, '.') + ',' + (kurus < 10 ? '0' : '') + kurus;
+    return isaretsiz ? t : '₺' + t;
+  }
+
+  // esc(value) → text safe inside HTML
+  function esc(v) {
+    if (v == null) return '';
+    return String(v).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+
+  // kucuk(value) → Turkish lower case ("I" → "ı", "İ" → "i")
+  function kucuk(v) {
+    return (v ? String(v) : '').toLocaleLowerCase('tr');
+  }
+
+  // kimlik() → unique text: time in base 36 and five random base-36 characters
+  function kimlik() {
+    var r = '';
+    while (r.length < 5) r += Math.random().toString(36).slice(2);
+    return Date.now().toString(36) + r.slice(0, 5);
+  }
+
+  // ---- product import and export ----------------------------------------------------------
+
+  var ALAN = [
+    ['barkod', ['barkod', 'barcode', 'ean', 'barkodu', 'barkod no', 'gtin']],
+    ['ad', ['ad', 'adı', 'urun', 'ürün', 'ürün adı', 'urun adi', 'stok adı', 'stok adi', 'malzeme', 'açıklama', 'name', 'ürünadı']],
+    ['fiyat', ['fiyat', 'satış fiyatı', 'satis fiyati', 'satış', 'price', 'perakende', 'perakende fiyat', 'kdv dahil fiyat', 'yeni fiyat']],
+    ['eski', ['eski fiyat', 'eski', 'liste fiyatı', 'liste fiyati', 'önceki fiyat', 'old price']],
+    ['birim', ['birim', 'unit', 'ölçü', 'olcu']],
+    ['miktar', ['miktar', 'net miktar', 'gramaj', 'hacim', 'içerik']],
+    ['mensei', ['menşe', 'mensei', 'menşei', 'üretim yeri', 'origin']],
+    ['raf', ['raf', 'raf kodu', 'reyon', 'konum']],
+    ['kategori', ['kategori', 'grup', 'stok grubu', 'category']],
+  ];
+
+  // birimCoz(text) → "adet" | "g" | "kg" | "ml" | "lt" | "m"
+  function birimCoz(v) {
+    var t = kucuk(v).trim();
+    if (/^(kg|kilo)/.test(t)) return 'kg';
+    if (t === 'gr' || t === 'g' || t === 'gram') return 'g';
+    if (/^(lt|l)/.test(t)) return 'lt';
+    if (/^(ml|mililitre)/.test(t)) return 'ml';
+    if (t === 'm' || t === 'metre') return 'm';
+    return 'adet';
+  }
+
+  // tabloOku(text) → rows of cells; separator from the first line, quotes as spreadsheets write them
+  function tabloOku(metin) {
+    var s = String(metin == null ? '' : metin).replace(/^\uFEFF/, '');
+    var ilk = s.split('\n')[0].replace(/\r$/, '');
+    var say = function (c) { return ilk.split(c).length - 1; };
+    var sekme = say('\t'), nokta = say(';'), virgul = say(',');
+    var ayirac = sekme >= nokta && sekme >= virgul ? '\t' : nokta >= virgul ? ';' : ',';
+    var satirlar = [], satir = [], alan = '', tirnak = false;
+    var bitirAlan = function () { satir.push(alan); alan = ''; };
+    var bitirSatir = function () {
+      bitirAlan();
+      if (satir.join('').trim() !== '') satirlar.push(satir);
+      satir = [];
+    };
+    for (var i = 0; i < s.length; i++) {
+      var c = s.charAt(i);
+      if (tirnak) {
+        if (c === '"') {
+          if (s.charAt(i + 1) === '"') { alan += '"'; i++; } else tirnak = false;
+        } else alan += c;
+      } else if (c === '"') tirnak = true;
+      else if (c === ayirac) bitirAlan();
+      else if (c === '\n' || c === '\r') {
+        if (c === '\r' && s.charAt(i + 1) === '\n') i++;
+        bitirSatir();
+      } else alan += c;
+    }
+    bitirSatir();
+    return satirlar;
+  }
+
+  function baslikNormal(h) {
+    return kucuk(h).replace(/[_.]+/g, ' ').trim();
+  }
+
+  // urunleriCoz(spreadsheet text) → partial product records (no id)
+  function urunleriCoz(metin) {
+    var satirlar = tabloOku(metin);
+    if (!satirlar.length) return [];
+    var sutun = {};
+    satirlar[0].forEach(function (h, i) {
+      var n = baslikNormal(h);
+      ALAN.forEach(function (a) {
+        if (sutun[a[0]] === undefined && a[1].indexOf(n) >= 0) sutun[a[0]] = i;
+      });
+    });
+    var veri = satirlar.slice(1);
+    if (sutun.ad === undefined && sutun.fiyat === undefined) {
+      sutun = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
+      veri = satirlar;
+    }
+    var out = [];
+    veri.forEach(function (r) {
+      var al = function (ad) { return sutun[ad] === undefined ? '' : String(r[sutun[ad]] == null ? '' : r[sutun[ad]]).trim(); };
+      var barkod = al('barkod').replace(/\s/g, '');
+      if (/e\+/i.test(barkod)) barkod = String(Math.round(sayi(barkod)));
+      var u = {
+        barkod: barkod, ad: al('ad'), fiyat: sayi(al('fiyat')), eski: sayi(al('eski')), birim: birimCoz(al('birim')),
+        miktar: sayi(al('miktar')), mensei: al('mensei'), raf: al('raf'), kategori: al('kategori'),
+      };
+      if (u.ad || u.barkod) out.push(u);
+    });
+    return out;
+  }
+
+  // csvYaz(products) → CSV text with the import's own headers
+  function csvYaz(liste) {
+    var alan = function (v) {
+      var t = v == null ? '' : String(v);
+      return /[;"\n]/.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
+    };
+    var satirlar = [['Barkod', 'Ürün adı', 'Fiyat', 'Eski fiyat', 'Birim', 'Miktar', 'Menşe', 'Raf', 'Kategori'].join(';')];
+    (liste || []).forEach(function (u) {
+      satirlar.push([u.barkod, u.ad, para(u.fiyat, true), sayi(u.eski) ? para(u.eski, true) : '', u.birim,
+        sayi(u.miktar) ? String(sayi(u.miktar)) : '', u.mensei, u.raf, u.kategori].map(alan).join(';'));
+    });
+    return satirlar.join('\r\n');
+  }
+
+  // birimFiyat(product) → "₺90,00 / kg", or "" where a unit price means nothing
+  function birimFiyat(u) {
+    var m = sayi(u && u.miktar), f = sayi(u && u.fiyat);
+    if (!m || !f) return '';
+    switch (u.birim) {
+      case 'g': return para(f / m * 1000) + ' / kg';
+      case 'ml': return para(f / m * 1000) + ' / lt';
+      case 'kg': return para(f / m) + ' / kg';
+      case 'lt': return para(f / m) + ' / lt';
+      case 'm': return para(f / m) + ' / m';
+      default: return '';
+    }
+  }
+
+  // erpBirlestir(products, ERP rows) → {yeni, fiyat, toplam}; changes the list in place
+  function erpBirlestir(liste, satirlar) {
+    var simdi = Date.now();
+    var sonuc = { yeni: 0, fiyat: 0, toplam: (satirlar || []).length };
+    var barkodla = {}, kodla = {};
+    liste.forEach(function (u) {
+      if (u.barkod && !barkodla[u.barkod]) barkodla[u.barkod] = u;
+      if (u.erpKod && !kodla[u.erpKod]) kodla[u.erpKod] = u;
+    });
+    (satirlar || []).forEach(function (r) {
+      var fiyat = sayi(r.fiyat);
+      if (!r.ad || !(fiyat > 0)) return;
+      var u = (r.barkod && barkodla[r.barkod]) || (r.kod && kodla[r.kod]);
+      if (u) {
+        if (Math.abs(sayi(u.fiyat) - fiyat) > 0.004) {
+          if (u.eski && !(u.eski > fiyat)) u.eski = 0;
+          u.fiyat = fiyat;
+          u.fiyatTarih = simdi;
+          sonuc.fiyat++;
+        }
+        u.ad = r.ad;
+        u.erpKod = r.kod;
+        u.kaynak = 'erp';
+        if (r.barkod) u.barkod = r.barkod;
+        if (r.kategori) u.kategori = r.kategori;
+        if (r.raf) u.raf = r.raf;
+        if (r.birim && (r.birim !== 'adet' || !u.birim)) {
+          u.birim = r.birim;
+          if (r.miktar && !u.miktar) u.miktar = r.miktar;
+        }
+      } else {
+        liste.push({
+          id: kimlik(), barkod: r.barkod || '', erpKod: r.kod, ad: r.ad, fiyat: fiyat, eski: 0, birim: r.birim || 'adet',
+          miktar: r.miktar || 0, raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi, kaynak: 'erp',
+        });
+        sonuc.yeni++;
+      }
+    });
+    return sonuc;
+  }
+
+  // ---- barcodes (EAN-13, EAN-8: ISO/IEC 15420; Code 128: ISO/IEC 15417) -------------------
+
+  var EL = ['0001101', '0011001', '0010011', '0111101', '0100011', '0110001', '0101111', '0111011', '0110111', '0001011'];
+  var EG = ['0100111', '0110011', '0011011', '0100001', '0011101', '0111001', '0000101', '0010001', '0001001', '0010111'];
+  var ER = ['1110010', '1100110', '1101100', '1000010', '1011100', '1001110', '1010000', '1000100', '1001000', '1110100'];
+  var EP = ['LLLLLL', 'LLGLGG', 'LLGGLG', 'LLGGGL', 'LGLLGG', 'LGGLLG', 'LGGGLL', 'LGLGLG', 'LGLGGL', 'LGGLGL'];
+  var C128 = [
+    '212222', '222122', '222221', '121223', '121322', '131222', '122213', '122312', '132212', '221213',
+    '221312', '231212', '112232', '122132', '122231', '113222', '123122', '123221', '223211', '221132',
+    '221231', '213212', '223112', '312131', '311222', '321122', '321221', '312212', '322112', '322211',
+    '212123', '212321', '232121', '111323', '131123', '131321', '112313', '132113', '132311', '211313',
+    '231113', '231311', '112133', '112331', '132131', '113123', '113321', '133121', '313121', '211331',
+    '231131', '213113', '213311', '213131', '311123', '311321', '331121', '312113', '312311', '332111',
+    '314111', '221411', '431111', '111224', '111422', '121124', '121421', '141122', '141221', '112214',
+    '112412', '122114', '122411', '142112', '142211', '241211', '221114', '413111', '241112', '134111',
+    '111242', '121142', '121241', '114212', '124112', '124211', '411212', '421112', '421211', '212141',
+    '214121', '412121', '111143', '111341', '131141', '114113', '114311', '411113', '411311', '113141',
+    '114131', '311141', '411131', '211412', '211214', '211232', '2331112',
+  ];
+
+  // eanKontrol(digits) → GS1 check digit
+  function eanKontrol(rakamlar) {
+    var t = 0, s = String(rakamlar);
+    for (var i = s.length - 1, k = 3; i >= 0; i--, k = 4 - k) t += (s.charCodeAt(i) - 48) * k;
+    return (10 - t % 10) % 10;
+  }
+
+  function ean13(s) {
+    if (/^\d{12}$/.test(s)) s += eanKontrol(s);
+    if (!/^\d{13}$/.test(s) || eanKontrol(s.slice(0, 12)) !== +s.charAt(12)) return null;
+    var p = EP[+s.charAt(0)], b = '101';
+    for (var i = 1; i <= 6; i++) b += (p.charAt(i - 1) === 'L' ? EL : EG)[+s.charAt(i)];
+    b += '01010';
+    for (i = 7; i <= 12; i++) b += ER[+s.charAt(i)];
+    return { bit: b + '101', yazi: s, tur: 'ean13' };
+  }
+
+  function ean8(s) {
+    if (/^\d{7}$/.test(s)) s += eanKontrol(s);
+    if (!/^\d{8}$/.test(s) || eanKontrol(s.slice(0, 7)) !== +s.charAt(7)) return null;
+    var b = '101';
+    for (var i = 0; i < 4; i++) b += EL[+s.charAt(i)];
+    b += '01010';
+    for (i = 4; i < 8; i++) b += ER[+s.charAt(i)];
+    return { bit: b + '101', yazi: s, tur: 'ean8' };
+  }
+
+  function code128(s) {
+    if (!s || /[^\x20-\x7e]/.test(s)) return null;
+    var degerler;
+    if (/^\d+$/.test(s) && s.length % 2 === 0 && s.length >= 4) {
+      degerler = [105];
+      for (var i = 0; i < s.length; i += 2) degerler.push(+s.substr(i, 2));
+    } else {
+      degerler = [104];
+      for (i = 0; i < s.length; i++) degerler.push(s.charCodeAt(i) - 32);
+    }
+    var kontrol = degerler[0];
+    for (i = 1; i < degerler.length; i++) kontrol += degerler[i] * i;
+    degerler.push(kontrol % 103, 106);
+    var b = '';
+    degerler.forEach(function (v) {
+      var w = C128[v];
+      for (var k = 0; k < w.length; k++) b += (k % 2 ? '0' : '1').repeat(+w.charAt(k));
+    });
+    return { bit: b, yazi: s, tur: 'code128' };
+  }
+
+  // barkodCoz(code) → {bit, yazi, tur} or null
+  function barkodCoz(v) {
+    var s = (v ? String(v) : '').trim();
+    if (s.length === 13 || /^\d{12}$/.test(s)) return ean13(s) || code128(s);
+    if (/^\d{7,8}$/.test(s)) return ean8(s) || code128(s);
+    return code128(s);
+  }
+
+  // barkodSvg(code, withText) → SVG markup, or "" when the code cannot be drawn
+  function barkodSvg(v, yaziIle) {
+    var k = barkodCoz(v);
+    if (!k) return '';
+    var yazi = yaziIle !== false, n = k.bit.length, gen = n + 18;
+    var ean = k.tur !== 'code128';
+    var orta = k.tur === 'ean13' ? 45 : 31;
+    var yol = '';
+    for (var i = 0; i < n;) {
+      if (k.bit.charAt(i) !== '1') { i++; continue; }
+      var j = i;
+      while (j < n && k.bit.charAt(j) === '1') j++;
+      var uzun = ean && (i < 3 || (i >= orta && i <= orta + 4) || i >= n - 3);
+      var w = j - i, h = uzun ? 51 : 46;
+      yol += 'M' + (9 + i) + ',0h' + w + 'v' + h + 'h-' + w + 'z';
+      i = j;
+    }
+    var metin = '';
+    if (yazi) {
+      if (k.tur === 'ean13') {
+        var yazi13 = ' y="56" font-family="monospace" font-size="9.5"';
+        metin = '<text x="4"' + yazi13 + '>' + k.yazi.charAt(0) + '</text>' +
+          '<text x="33" text-anchor="middle" letter-spacing="1.6"' + yazi13 + '>' + k.yazi.slice(1, 7) + '</text>' +
+          '<text x="79" text-anchor="middle" letter-spacing="1.6"' + yazi13 + '>' + k.yazi.slice(7) + '</text>';
+      } else {
+        metin = '<text x="' + gen / 2 + '" y="56" text-anchor="middle" font-family="monospace" font-size="9">' + esc(k.yazi) + '</text>';
+      }
+    }
+    return '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + gen + ' ' + (yazi ? 58 : 51) +
+      '" preserveAspectRatio="none"><path fill="#000" d="' + yol + '"/>' + metin + '</svg>';
+  }
+
+  var uyeler = {
+    sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
+    urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir,
+    EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
+  };
+  for (var ad in uyeler) OV[ad] = uyeler[ad];
+})(typeof window !== 'undefined' ? window : globalThis);
