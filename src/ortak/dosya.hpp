@@ -19,3 +19,5 @@ Hata dosyaSil(const std::string& yol);
 // Renames, replacing a file of the target name; a file that another program holds for a moment
 // is retried for about a second.
 Hata yenidenAdlandir(const std::string& eski, const std::string& yeni);
+// Removes a folder when it is empty (listing and removal failures are ignored).
+void klasorBossaSil(const std::string& yol);

@@ -57,3 +57,5 @@ Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
     if (rename(eski.c_str(), yeni.c_str()) != 0) return Hata::yeni("rename " + eski + " to " + yeni + ": " + std::strerror(errno));
     return {};
 }
+
+void klasorBossaSil(const std::string& yol) { (void)rmdir(yol.c_str()); }

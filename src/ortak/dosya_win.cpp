@@ -75,3 +75,8 @@ Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
         Sleep(100);
     }
 }
+
+void klasorBossaSil(const std::string& yol) {
+    const auto g = genis(yol);
+    if (g) RemoveDirectoryW(g->c_str());  // fails, as wanted, while anything is left inside
+}

@@ -8,6 +8,8 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "install/kabuk.hpp"
+#include "install/tekil.hpp"
 #include "local/yerel_pencere.hpp"
 #include "window/pencere.hpp"
 
@@ -27,20 +29,15 @@ public:
     }
     std::string ortam(std::string_view ad) override { return ortamDegiskeni(ad); }
     std::optional<std::string> programYolu() override { return calisanProgramYolu(); }
-    bool fileVar(const std::string& yol) override {
-        const auto g = genis(yol);
-        if (!g) return false;
-        const DWORD a = GetFileAttributesW(g->c_str());
-        return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-    }
+    bool fileVar(const std::string& yol) override { return ::fileVar(yol); }
 
     // The windows, installation and removal are reached here as they are built.
     void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
     void yerelPencere(const uygulama& u, const std::string& baslik) override { ::yerelPencere(u, baslik); }
     void baslatici() override { gunluk("launcher not built yet"); }
     void kaldir() override { gunluk("suite removal not built yet"); }
-    Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("kurulum bu sürümde henüz yapılamıyor")}; }
-    void tekilKaldir(const uygulama& u) override { gunluk("standalone removal not built yet: " + u.Anahtar); }
+    Sonuc<std::string> tekilKur(const uygulama& u) override { return ::tekilKur(u); }
+    void tekilKaldir(const uygulama& u) override { ::tekilKaldir(u); }
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Recording double of a system program (rundll32, later powershell, explorer, cmd): appends its
-// arguments, as CommandLineToArgvW splits them, to the file named by SAHTE_KAYIT: one UTF-8
-// line per argument, then a line "--".
+// Recording double of a system program (rundll32, powershell, explorer): appends its arguments,
+// as CommandLineToArgvW splits them, to the file named by SAHTE_KAYIT: one UTF-8 line per
+// argument, then a line "--". With SAHTE_BICIM=uzunluk each argument is written as its byte
+// length, a line feed and its bytes (for arguments with line breaks). It ends with the exit code
+// in SAHTE_CIKIS (0 when unset).
 #include <windows.h>
 #include <shellapi.h>
 
@@ -11,11 +13,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!GetEnvironmentVariableW(L"SAHTE_KAYIT", yol, 1024)) return 3;
     int n = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &n);
+    wchar_t bicim[32] = {}, cikis[32] = {};
+    const bool uzunluk = GetEnvironmentVariableW(L"SAHTE_BICIM", bicim, 32) && std::wstring(bicim) == L"uzunluk";
+    const int kod = GetEnvironmentVariableW(L"SAHTE_CIKIS", cikis, 32) ? _wtoi(cikis) : 0;
     std::string metin;
     for (int i = 1; i < n; ++i) {
-        char tampon[4096];
-        const int k = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, tampon, sizeof tampon, nullptr, nullptr);
-        metin += std::string(tampon, k > 0 ? k - 1 : 0) + "\n";
+        const int k = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(k > 0 ? k - 1 : 0, '\0');
+        if (k > 1) WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, a.data(), k, nullptr, nullptr);
+        metin += (uzunluk ? std::to_string(a.size()) + "\n" : std::string()) + a + "\n";
     }
     metin += "--\n";
     HANDLE h = CreateFileW(yol, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
@@ -23,5 +29,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     DWORD yazilan = 0;
     WriteFile(h, metin.data(), static_cast<DWORD>(metin.size()), &yazilan, nullptr);
     CloseHandle(h);
-    return 0;
+    return kod;
 }

@@ -1,0 +1,38 @@
+#include "install/kabuk.hpp"
+
+#include "startup/klasor.hpp"
+#include "startup/yol.hpp"
+
+std::string tekTirnak(std::string_view d) {
+    std::string out = "'";
+    for (size_t i = 0; i < d.size(); ++i) {
+        out += d[i];
+        if (d[i] == '\'') {
+            out += '\'';
+        } else if (d[i] == '\xE2' && i + 2 < d.size() && d[i + 1] == '\x80' && d[i + 2] >= '\x98' && d[i + 2] <= '\x9B') {
+            // U+2018..U+201B: the character again, doubled like the plain quote
+            out.append(d.substr(i + 1, 2));
+            out.append(d.substr(i, 3));
+            i += 2;
+        }
+    }
+    return out + "'";
+}
+
+std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar, const std::string& simge,
+                    const std::string& aciklama) {
+    return "$k=$w.CreateShortcut(" + tekTirnak(kisayolYolu) + ");$k.TargetPath=" + tekTirnak(hedef) + ";$k.Arguments=" +
+           tekTirnak(argumanlar) + ";$k.IconLocation=" + tekTirnak(simge + ",0") + ";$k.Description=" + tekTirnak(aciklama) +
+           ";$k.WorkingDirectory=" + tekTirnak(yolKlasoru(hedef)) + ";$k.Save();";
+}
+
+std::string baslatKlasoru() {
+    return yolBirlestir({ortamDegiskeni("APPDATA"), "Microsoft", "Windows", "Start Menu", "Programs", "ORVİKA"});
+}
+
+std::string masaustu() {
+    const std::string ev = ortamDegiskeni("USERPROFILE");
+    const std::string masa = yolBirlestir({ev, "Desktop"});
+    if (dirVar(masa)) return masa;
+    return yolBirlestir({ev, "OneDrive", "Desktop"});
+}

@@ -1,0 +1,27 @@
+#pragma once
+// PowerShell scripts for shortcuts and uninstall entries: how values enter them, and running them.
+#include <string>
+#include <string_view>
+
+#include "ortak/hata.hpp"
+
+// "$w=New-Object -ComObject WScript.Shell;": once at the head of a script of shortcut fragments.
+inline constexpr std::string_view kKabukOneki = "$w=New-Object -ComObject WScript.Shell;";
+
+// The single-quoted PowerShell literal of a value. PowerShell ends such a literal at ' and also at
+// the typographic quotes ‘ ’ ‚ ‛, so all five are doubled; nothing else is changed.
+std::string tekTirnak(std::string_view deger);
+// One shortcut's script fragment (ends with ";").
+std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar,
+                    const std::string& simge, const std::string& aciklama);
+// The program family's folder in the user's Start menu ("...\Programs\ORVİKA").
+std::string baslatKlasoru();
+// The user's desktop folder: <home>\Desktop when it exists, else <home>\OneDrive\Desktop.
+std::string masaustu();
+bool dirVar(const std::string& yol);
+bool fileVar(const std::string& yol);
+
+// Runs the script in one hidden PowerShell process and waits for it; "exit status N" on failure.
+Hata ps(const std::string& betik);
+// Starts the script in a hidden PowerShell process without waiting (the delayed folder removal).
+Hata psBaslat(const std::string& betik);
