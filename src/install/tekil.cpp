@@ -1,6 +1,7 @@
 #include "install/tekil.hpp"
 
 #include "install/kabuk.hpp"
+#include "install/kurulum.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "ortak/metin.hpp"
@@ -24,16 +25,7 @@ Sonuc<std::string> tekilKur(const uygulama& u) {
     const std::string klasor = tekilKlasor(u);
     if (auto h = klasorOlustur(klasor)) return {{}, h};
     const std::string exe = yolBirlestir({klasor, tekilDosya(u)});
-    const auto kendi = calisanProgramYolu();
-    if (!kendi) return {{}, Hata::yeni("the program's own path cannot be read")};
-    if (!yollarEsit(*kendi, exe)) {
-        const auto icerik = dosyaOku(*kendi);
-        if (icerik.hata) return {{}, icerik.hata};
-        const std::string gecici = exe + ".yeni";
-        if (auto h = dosyaYaz(gecici, icerik.deger)) return {{}, h};
-        (void)dosyaSil(exe);
-        if (auto h = yenidenAdlandir(gecici, exe)) return {{}, h};
-    }
+    if (auto h = kendiniKopyala(exe)) return {{}, h};
     const std::string simge = yolBirlestir({klasor, u.Anahtar + ".ico"});
     if (const auto ico = gomuluOku("simge/" + u.Anahtar + ".ico")) (void)dosyaYaz(simge, *ico);
     (void)klasorOlustur(baslatKlasoru());
@@ -52,9 +44,6 @@ void tekilKaldir(const uygulama& u) {
     (void)dosyaSil(yolBirlestir({masaustu(), lnk}));
     klasorBossaSil(baslatKlasoru());
     (void)ps("Remove-Item '" + kaldirmaAnahtari(u) + "' -Recurse -Force -ErrorAction SilentlyContinue");
-    // The folder is removed after this program has ended. The path goes to the remover as a literal:
-    // the command processor would expand %...% (and !...!) inside it.
-    (void)psBaslat("Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(tekilKlasor(u)) +
-                   " -Recurse -Force -ErrorAction SilentlyContinue");
+    gecikmeliSil(tekilKlasor(u));
     mesaj(ad, ad + " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
 }

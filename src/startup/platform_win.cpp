@@ -10,6 +10,7 @@
 #include "startup/platform.hpp"
 #include "install/kabuk.hpp"
 #include "install/tekil.hpp"
+#include "install/kurulum.hpp"
 #include "local/yerel_pencere.hpp"
 #include "window/pencere.hpp"
 
@@ -35,7 +36,7 @@ public:
     void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
     void yerelPencere(const uygulama& u, const std::string& baslik) override { ::yerelPencere(u, baslik); }
     void baslatici() override { gunluk("launcher not built yet"); }
-    void kaldir() override { gunluk("suite removal not built yet"); }
+    void kaldir() override { ::kaldir(); }
     Sonuc<std::string> tekilKur(const uygulama& u) override { return ::tekilKur(u); }
     void tekilKaldir(const uygulama& u) override { ::tekilKaldir(u); }
 };

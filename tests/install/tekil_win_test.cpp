@@ -8,7 +8,7 @@
 #include <thread>
 #include <random>
 
-#include "fakes/sahte_istemci_win.hpp"
+#include "fakes/ps_kaydi_win.hpp"
 #include "install/kabuk.hpp"
 #include "install/tekil.hpp"
 #include "ortak/dosya.hpp"
@@ -18,92 +18,7 @@
 
 namespace {
 
-// The PowerShell runs recorded since the last call: each run's arguments.
-class Kayit {
-public:
-    explicit Kayit(std::string yol) : yol_(std::move(yol)) { DeleteFileW(genis(yol_)->c_str()); }
-    std::vector<std::vector<std::string>> calismalar() {
-        std::vector<std::vector<std::string>> out;
-        const std::string s = dosyaOku(yol_).deger;
-        std::vector<std::string> cur;
-        for (size_t i = 0; i < s.size();) {
-            const size_t sat = s.find('\n', i);
-            const std::string bas = s.substr(i, sat - i);
-            if (bas == "--") {
-                out.push_back(cur);
-                cur.clear();
-                i = sat + 1;
-                continue;
-            }
-            const size_t n = std::stoul(bas);
-            cur.push_back(s.substr(sat + 1, n));
-            i = sat + 1 + n + 1;
-        }
-        return out;
-    }
-
-private:
-    std::string yol_;
-};
-
-// Reads every single-quoted literal of a script back into its value.
-std::vector<std::string> literaller(const std::string& s) {
-    auto tirnakMi = [&](size_t i) -> size_t {  // length of a quote character at i, 0 if none
-        if (s[i] == '\'') return 1;
-        if (i + 2 < s.size() && s[i] == '\xE2' && s[i + 1] == '\x80' && s[i + 2] >= '\x98' && s[i + 2] <= '\x9B') return 3;
-        return 0;
-    };
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        const size_t q = tirnakMi(i);
-        if (!q) {
-            ++i;
-            continue;
-        }
-        std::string deger;
-        i += q;
-        for (;;) {
-            const size_t t = tirnakMi(i);
-            if (t) {
-                if (tirnakMi(i + t) == t && s.compare(i, t, s, i + t, t) == 0) {  // doubled: one character
-                    deger += s.substr(i, t);
-                    i += 2 * t;
-                    continue;
-                }
-                i += t;
-                break;
-            }
-            deger += s[i++];
-        }
-        out.push_back(deger);
-    }
-    return out;
-}
-
-class Tekil : public testing::Test {
-protected:
-    void SetUp() override {
-        const auto kok = std::filesystem::temp_directory_path() / ("ov-tekil-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(kok);
-        std::filesystem::create_directories(kok / "ev" / "Desktop");
-        kok_ = kok.u8string();
-        ortamAyarla("LOCALAPPDATA", kok_ + "\\yerel");
-        ortamAyarla("APPDATA", kok_ + "\\dolasan");
-        ortamAyarla("USERPROFILE", kok_ + "\\ev");
-        ortamAyarla("SAHTE_BICIM", "uzunluk");
-        ortamAyarla("SAHTE_KAYIT", kok_ + "\\ps.txt");
-        kayit_ = std::make_unique<Kayit>(kok_ + "\\ps.txt");
-    }
-    void TearDown() override {
-        SetEnvironmentVariableW(L"SAHTE_CIKIS", nullptr);
-        SetEnvironmentVariableW(L"SAHTE_BICIM", nullptr);
-    }
-    const std::vector<std::string> onek_ = {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command"};
-    std::string kok_;
-    std::unique_ptr<Kayit> kayit_;
-};
-
-TEST_F(Tekil, DusmancaDegerlerBetiktenAynenGeriOkunur) {
+TEST_F(KurulumTesti, DusmancaDegerlerBetiktenAynenGeriOkunur) {
     std::mt19937 zar(1216);
     const std::vector<std::string> parcalar = {"'", "\u2018", "\u2019", "\u201a", "\u201b", "\"", "\u201c", "$", "`", ";", "&", "%",
                                                "!", "^", "\n", "\r\n", "😀", "İ", "ı", " ", ".", "\\", "$(calc)", "'+'", "${env:x}", "a"};
@@ -129,17 +44,17 @@ TEST_F(Tekil, DusmancaDegerlerBetiktenAynenGeriOkunur) {
     }
 }
 
-TEST_F(Tekil, CokUzunBetikKesilmezReddedilir) {
+TEST_F(KurulumTesti, CokUzunBetikKesilmezReddedilir) {
     EXPECT_EQ(ps(std::string(40000, 'x')).mesaj(), "the script is too long for one PowerShell command line");
     EXPECT_TRUE(kayit_->calismalar().empty());
 }
 
-TEST_F(Tekil, PsCikisKodu) {
+TEST_F(KurulumTesti, PsCikisKodu) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"3");
     EXPECT_EQ(ps("exit 3").mesaj(), "exit status 3");
 }
 
-TEST_F(Tekil, KurulumKopyalarVeBetikleriCalistirir) {
+TEST_F(KurulumTesti, KurulumKopyalarVeBetikleriCalistirir) {
     const uygulama& raflin = yerelKatalog()[0];
     const auto r = tekilKur(raflin);
     ASSERT_FALSE(r.hata) << r.hata.mesaj();
@@ -166,7 +81,7 @@ TEST_F(Tekil, KurulumKopyalarVeBetikleriCalistirir) {
     EXPECT_NE(kaldirmaBetigi(*bul(webKatalog(), "tonak"), "X", "Y").find("URLInfoAbout 'https://tonak.orvika.example/'"), std::string::npos);
 }
 
-TEST_F(Tekil, KisayolBetigiBasarisizsaKayitYazilmaz) {
+TEST_F(KurulumTesti, KisayolBetigiBasarisizsaKayitYazilmaz) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"1");
     const auto r = tekilKur(yerelKatalog()[0]);
     EXPECT_EQ(r.hata.mesaj(), "exit status 1");
@@ -174,7 +89,7 @@ TEST_F(Tekil, KisayolBetigiBasarisizsaKayitYazilmaz) {
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
-TEST_F(Tekil, KuruluProgramTutuluyorsaKisayolYok) {
+TEST_F(KurulumTesti, KuruluProgramTutuluyorsaKisayolYok) {
     const std::string exe = kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe";
     ASSERT_FALSE(klasorOlustur(yolKlasoru(exe)));
     ASSERT_FALSE(dosyaYaz(exe, "eski"));
@@ -189,44 +104,19 @@ TEST_F(Tekil, KuruluProgramTutuluyorsaKisayolYok) {
     EXPECT_EQ(dosyaOku(exe).deger, "eski");
 }
 
-TEST_F(Tekil, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
+TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
     const uygulama& raflin = yerelKatalog()[0];
     ASSERT_FALSE(klasorOlustur(baslatKlasoru()));
     ASSERT_FALSE(dosyaYaz(baslatKlasoru() + "\\RAFLİN.lnk", "x"));
     ASSERT_FALSE(dosyaYaz(baslatKlasoru() + "\\VELİS.lnk", "suite"));
     ASSERT_FALSE(dosyaYaz(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", "x"));
-    // Answer the closing message box from a watcher that finds it among this thread's windows.
     std::string baslik, metin;
-    std::atomic<bool> bitti{false};
-    const DWORD ui = GetCurrentThreadId();
-    std::thread gozcu([&] {
-        while (!bitti) {
-            HWND kutu = nullptr;
-            EnumThreadWindows(
-                ui,
-                [](HWND h, LPARAM l) -> BOOL {
-                    wchar_t sinif[32] = {};
-                    GetClassNameW(h, sinif, 32);
-                    if (std::wstring(sinif) != L"#32770" || !IsWindowVisible(h)) return TRUE;
-                    *reinterpret_cast<HWND*>(l) = h;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&kutu));
-            if (kutu) {
-                wchar_t t[1024] = {};
-                GetWindowTextW(kutu, t, 1024);
-                baslik = dar(t);
-                GetDlgItemTextW(kutu, 0xFFFF, t, 1024);
-                metin = dar(t);
-                PostMessageW(kutu, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(kutu, IDOK)));
-                return;
-            }
-            Sleep(20);
-        }
-    });
-    tekilKaldir(raflin);
-    bitti = true;
-    gozcu.join();
+    {
+        KutuYanitlayici yanit;
+        tekilKaldir(raflin);
+        baslik = yanit.baslik;
+        metin = yanit.metin;
+    }
     EXPECT_EQ(baslik, "RAFLİN");
     EXPECT_EQ(metin, "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
     EXPECT_FALSE(fileVar(baslatKlasoru() + "\\RAFLİN.lnk"));
@@ -241,23 +131,14 @@ TEST_F(Tekil, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
 
     // An empty Start-menu folder goes.
     DeleteFileW(genis(baslatKlasoru() + "\\VELİS.lnk")->c_str());
-    bitti = false;
-    std::thread ikinci([&] {
-        for (int i = 0; i < 500 && !bitti; ++i) {
-            if (const HWND k = FindWindowW(L"#32770", L"RAFLİN")) {
-                PostMessageW(k, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(k, IDOK)));
-                return;
-            }
-            Sleep(20);
-        }
-    });
-    tekilKaldir(raflin);
-    bitti = true;
-    ikinci.join();
+    {
+        KutuYanitlayici yanit;
+        tekilKaldir(raflin);
+    }
     EXPECT_FALSE(dirVar(baslatKlasoru()));
 }
 
-TEST_F(Tekil, YuzdeIsaretliKlasorLiteralKalir) {
+TEST_F(KurulumTesti, YuzdeIsaretliKlasorLiteralKalir) {
     // A profile folder such as "A%OS%B" must reach the remover as it is, never expanded.
     ortamAyarla("LOCALAPPDATA", kok_ + "\\A%OS%B");
     const std::string betik = "Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(tekilKlasor(yerelKatalog()[0])) +
