@@ -125,9 +125,9 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
         if (i >= s.size()) return gecersiz();
         if (s[i] == '}') break;  // the empty object, or the end after a value
         if (s[i] != '"') return gecersiz();
-        const size_t anahtarSonu = jsonDegerSonu(s, i);
+        std::string anahtar;
+        const size_t anahtarSonu = jsonDizgeOku(s, i, anahtar);
         if (anahtarSonu == YOK) return gecersiz();
-        const std::string anahtar = jsonDizgeCozGecerli(s.substr(i, anahtarSonu - i));
         i = jsonBoslukAtla(s, anahtarSonu);
         if (i >= s.size() || s[i] != ':') return gecersiz();
         const size_t bas = jsonBoslukAtla(s, i + 1);
@@ -172,7 +172,7 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
                 else if (!alanHatasi) alanHatasi = Hata::yeni("\"id\" is a JSON " + baglama_ic::hamTur(deger) + ", not a 64-bit integer");
             } else if (katlanmisEsit(anahtar, "method")) {
                 if (deger == "null") m.Method.clear();
-                else if (deger.front() == '"') m.Method = jsonDizgeCozGecerli(deger);
+                else if (deger.front() == '"') (void)jsonDizgeOku(deger, 0, m.Method);
                 else if (!alanHatasi) alanHatasi = Hata::yeni("\"method\" is a JSON " + baglama_ic::hamTur(deger) + ", not a string");
             } else if (katlanmisEsit(anahtar, "params")) {
                 if (deger == "null") m.Params.clear();

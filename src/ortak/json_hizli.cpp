@@ -1,5 +1,7 @@
 #include "ortak/json_hizli.hpp"
 
+#include "ortak/metin.hpp"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -131,24 +133,6 @@ std::size_t kelimeSonu(std::string_view s, std::size_t i) {
     return s.size() - i >= u && std::memcmp(s.data() + i, k, u) == 0 ? i + u : YOK;
 }
 
-void ekle(std::string& out, std::uint32_t k) {
-    if (k < 0x80) {
-        out += static_cast<char>(k);
-    } else if (k < 0x800) {
-        out += static_cast<char>(0xC0 | (k >> 6));
-        out += static_cast<char>(0x80 | (k & 0x3F));
-    } else if (k < 0x10000) {
-        out += static_cast<char>(0xE0 | (k >> 12));
-        out += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (k & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (k >> 18));
-        out += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (k & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::size_t jsonBoslukAtla(std::string_view s, std::size_t i) {
@@ -245,47 +229,6 @@ std::size_t jsonDegerAtla(std::string_view s, std::size_t i) {
     return i;
 }
 
-std::string jsonDizgeCozGecerli(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() - 2);
-    const std::size_t n = s.size() - 1;
-    std::size_t i = 1;
-    while (i < n) {
-        const void* p = std::memchr(s.data() + i, '\\', n - i);
-        const std::size_t j = p ? static_cast<std::size_t>(static_cast<const char*>(p) - s.data()) : n;
-        out.append(s.data() + i, j - i);
-        if (j >= n) break;
-        const char e = s[j + 1];
-        i = j + 2;
-        switch (e) {
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                std::uint32_t k = static_cast<std::uint32_t>(dortHane(s, i));
-                i += 4;
-                if (k >= 0xD800 && k <= 0xDBFF) {
-                    const int alt = (i + 6 <= n && s[i] == '\\' && s[i + 1] == 'u') ? dortHane(s, i + 2) : -1;
-                    if (alt >= 0xDC00 && alt <= 0xDFFF) {
-                        k = 0x10000 + ((k - 0xD800) << 10) + (static_cast<std::uint32_t>(alt) - 0xDC00);
-                        i += 6;
-                    } else {
-                        k = 0xFFFD;
-                    }
-                } else if (k >= 0xDC00 && k <= 0xDFFF) {
-                    k = 0xFFFD;
-                }
-                ekle(out, k);
-                break;
-            }
-            default: out += e; break;  // " \ /
-        }
-    }
-    return out;
-}
-
 std::size_t jsonDizgeOku(std::string_view s, std::size_t i, std::string& out) {
     if (i >= s.size() || s[i] != '"') return YOK;
     // The text is never longer than its literal: write through a pointer into room made once.
@@ -345,7 +288,7 @@ std::size_t jsonDizgeOku(std::string_view s, std::size_t i, std::string& out) {
                     }
                     // At most four bytes for an escape of six or twelve characters: always room.
                     std::string t;
-                    ekle(t, k);
+                    utf8Ekle(t, k);
                     std::memcpy(y, t.data(), t.size());
                     y += t.size();
                     break;
@@ -370,8 +313,9 @@ bool jsonGecerli(std::string_view s) {
 }
 
 std::optional<std::string> jsonDizgeCoz(std::string_view s) {
-    if (s.size() < 2 || s.front() != '"' || dizgeSonu(s, 0) != s.size()) return std::nullopt;
-    return jsonDizgeCozGecerli(s);
+    std::string out;
+    if (jsonDizgeOku(s, 0, out) != s.size()) return std::nullopt;
+    return out;
 }
 
 namespace {

@@ -17,8 +17,6 @@ std::size_t jsonBoslukAtla(std::string_view metin, std::size_t i);
 std::size_t jsonDizgeOku(std::string_view metin, std::size_t i, std::string& out);
 // Index after the value at `i` in text that is known to be valid JSON (no checks: fast).
 std::size_t jsonDegerAtla(std::string_view metin, std::size_t i);
-// The text of a string literal already known to be valid.
-std::string jsonDizgeCozGecerli(std::string_view literal);
 // The text of a string literal (with its quotes); nothing when it is not one. Unpaired
 // surrogate escapes become U+FFFD.
 std::optional<std::string> jsonDizgeCoz(std::string_view literal);

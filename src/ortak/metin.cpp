@@ -168,3 +168,5 @@ std::string kirp(std::string_view s) {
     }
     return std::string(s.substr(bas, son - bas));
 }
+
+void utf8Ekle(std::string& out, char32_t kod) { ekle(out, kod); }

@@ -18,3 +18,5 @@ bool katlanmisEsit(std::string_view a, std::string_view b);
 
 // Removes white space (ASCII and Unicode spaces) from both ends.
 std::string kirp(std::string_view metin);
+// Appends one code point as UTF-8.
+void utf8Ekle(std::string& out, char32_t kod);

@@ -48,3 +48,25 @@ public:
 private:
     const wchar_t* ad_;
 };
+
+// A visible top-level window of the process with the given class, or null.
+inline HWND surecPenceresi(DWORD pid, const wchar_t* sinif) {
+    struct Arama {
+        DWORD pid;
+        const wchar_t* sinif;
+        HWND bulunan = nullptr;
+    } a{pid, sinif};
+    EnumWindows(
+        [](HWND h, LPARAM l) -> BOOL {
+            auto* a = reinterpret_cast<Arama*>(l);
+            DWORD p = 0;
+            GetWindowThreadProcessId(h, &p);
+            wchar_t s[32] = {};
+            GetClassNameW(h, s, 32);
+            if (p != a->pid || std::wstring(s) != a->sinif || !IsWindowVisible(h)) return TRUE;
+            a->bulunan = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&a));
+    return a.bulunan;
+}

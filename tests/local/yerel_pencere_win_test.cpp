@@ -13,24 +13,6 @@
 
 namespace {
 
-struct Bulucu {
-    DWORD pid;
-    HWND h = nullptr;
-};
-
-BOOL CALLBACK ara(HWND h, LPARAM l) {
-    auto* b = reinterpret_cast<Bulucu*>(l);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    wchar_t sinif[32] = {};
-    GetClassNameW(h, sinif, 32);
-    if (pid == b->pid && std::wstring(sinif) == L"webview") {
-        b->h = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST(YerelPencere, KioskTamEkranaGecer) {
     wchar_t t[MAX_PATH];
     GetTempPathW(MAX_PATH, t);
@@ -42,17 +24,17 @@ TEST(YerelPencere, KioskTamEkranaGecer) {
 
     std::atomic<bool> erken{true}, sonra{false};
     std::thread gozcu([&] {
-        Bulucu b{GetCurrentProcessId()};
-        for (int i = 0; i < 100 && !b.h; ++i) {
+        HWND h = nullptr;
+        for (int i = 0; i < 100 && !h; ++i) {
             Sleep(20);
-            EnumWindows(ara, reinterpret_cast<LPARAM>(&b));
+            h = surecPenceresi(GetCurrentProcessId(), L"webview");
         }
-        if (!b.h) return;
+        if (!h) return;
         Sleep(400);  // well before 0.9 s: still framed
-        erken = (GetWindowLongPtrW(b.h, GWL_STYLE) & WS_CAPTION) != 0;
+        erken = (GetWindowLongPtrW(h, GWL_STYLE) & WS_CAPTION) != 0;
         Sleep(1200);
-        sonra = (GetWindowLongPtrW(b.h, GWL_STYLE) & WS_CAPTION) == 0 && tamEkranMi();
-        PostMessageW(b.h, WM_CLOSE, 0, 0);
+        sonra = (GetWindowLongPtrW(h, GWL_STYLE) & WS_CAPTION) == 0 && tamEkranMi();
+        PostMessageW(h, WM_CLOSE, 0, 0);
     });
     yerelPencere(yerelKatalog()[1], "TARVİK Kiosk");
     gozcu.join();

@@ -19,38 +19,17 @@ struct Kutu {
     std::string baslik, metin;
 };
 
-struct Arama {
-    DWORD pid;
-    const wchar_t* sinif;
-    HWND bulunan = nullptr;
-};
-
-BOOL CALLBACK pencereAra(HWND h, LPARAM l) {
-    auto* a = reinterpret_cast<Arama*>(l);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    wchar_t sinif[32] = {};
-    GetClassNameW(h, sinif, 32);
-    if (pid == a->pid && std::wstring(sinif) == a->sinif && IsWindowVisible(h)) {
-        a->bulunan = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Waits for a message box of the process, reads it and presses `dugme`.
 std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
     for (int i = 0; i < 400; ++i) {
-        Arama a{pid, L"#32770"};
-        EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&a));
-        if (a.bulunan) {
+        if (const HWND kutu = surecPenceresi(pid, L"#32770")) {
             wchar_t t[2048] = {};
             Kutu k;
-            GetWindowTextW(a.bulunan, t, 2048);
+            GetWindowTextW(kutu, t, 2048);
             k.baslik = dar(t);
-            GetDlgItemTextW(a.bulunan, 0xFFFF, t, 2048);
+            GetDlgItemTextW(kutu, 0xFFFF, t, 2048);
             k.metin = dar(t);
-            PostMessageW(a.bulunan, WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(a.bulunan, dugme)));
+            PostMessageW(kutu, WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(kutu, dugme)));
             return k;
         }
         Sleep(50);
@@ -127,12 +106,7 @@ TEST(CalismaZamani, VarsaKontrolGecilir) {
     EXPECT_EQ(kutu->metin.rfind("RAFLİN — Raf etiketi, barkod ve fiyat etiketi\n\nProgram bu bilgisayara kurulsun mu?", 0), 0u) << kutu->metin;
     // Answered No: the program opens once from here, in its own window; close it as a user would.
     HWND pencere = nullptr;
-    for (int i = 0; i < 400 && !pencere; ++i) {
-        Arama a{s.pi.dwProcessId, L"webview"};
-        EnumWindows(pencereAra, reinterpret_cast<LPARAM>(&a));
-        pencere = a.bulunan;
-        if (!pencere) Sleep(50);
-    }
+    for (int i = 0; i < 400 && !(pencere = surecPenceresi(s.pi.dwProcessId, L"webview")); ++i) Sleep(50);
     ASSERT_TRUE(pencere);
     wchar_t t[64] = {};
     GetWindowTextW(pencere, t, 64);
