@@ -21,6 +21,8 @@ std::string masaustu();
 bool dirVar(const std::string& yol);
 bool fileVar(const std::string& yol);
 
+// False where the program cannot install itself (the portable build).
+bool kurulumDestekleniyor();
 // Runs the script in one hidden PowerShell process and waits for it; "exit status N" on failure.
 Hata ps(const std::string& betik);
 // Starts the script in a hidden PowerShell process without waiting (the delayed folder removal).

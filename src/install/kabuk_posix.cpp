@@ -13,3 +13,4 @@ bool fileVar(const std::string& yol) {
 }
 Hata ps(const std::string&) { return Hata::yeni("PowerShell is not available on this system"); }
 Hata psBaslat(const std::string&) { return Hata::yeni("PowerShell is not available on this system"); }
+bool kurulumDestekleniyor() { return false; }

@@ -64,3 +64,5 @@ Hata psBaslat(const std::string& betik) {
     CloseHandle(s.deger);
     return {};
 }
+
+bool kurulumDestekleniyor() { return true; }

@@ -34,6 +34,7 @@ void gecikmeliSil(const std::string& klasor) {
 }
 
 Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
+    if (!kurulumDestekleniyor()) return {{}, Hata::yeni("Bu sistemde kurulum yapılmaz.")};
     const std::string klasor = kurulumKlasoru();
     const std::string simgeKlasoru = yolBirlestir({klasor, "simge"});
     if (auto h = klasorOlustur(simgeKlasoru)) return {{}, h};

@@ -6,6 +6,7 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "install/baslatici.hpp"
 #include "host/browser/tarayici.hpp"
 #include "window/pencere.hpp"
 #include "local/yerel_pencere.hpp"
@@ -33,7 +34,7 @@ public:
         tarayiciAyarlari().kiosk = u.Anahtar == "tarvik";
         ::yerelPencere(u, baslik);
     }
-    void baslatici() override { gunluk("launcher not built yet"); }
+    void baslatici() override { ::baslatici(); }
     void kaldir() override { gunluk("removal is not available on this system"); }
     Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("bu sistemde kurulum yapılmaz")}; }
     void tekilKaldir(const uygulama&) override { gunluk("removal is not available on this system"); }

@@ -8,6 +8,7 @@
 #include "startup/klasor.hpp"
 #include "startup/mesaj.hpp"
 #include "startup/platform.hpp"
+#include "install/baslatici.hpp"
 #include "install/kabuk.hpp"
 #include "install/tekil.hpp"
 #include "install/kurulum.hpp"
@@ -35,7 +36,7 @@ public:
     // The windows, installation and removal are reached here as they are built.
     void pencere(const PencereIstegi& i) override { ::pencere(i.anahtar, i.adres, i.baslik, i.genislik, i.yukseklik, i.buyuk, nullptr); }
     void yerelPencere(const uygulama& u, const std::string& baslik) override { ::yerelPencere(u, baslik); }
-    void baslatici() override { gunluk("launcher not built yet"); }
+    void baslatici() override { ::baslatici(); }
     void kaldir() override { ::kaldir(); }
     Sonuc<std::string> tekilKur(const uygulama& u) override { return ::tekilKur(u); }
     void tekilKaldir(const uygulama& u) override { ::tekilKaldir(u); }

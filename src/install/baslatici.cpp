@@ -1,0 +1,92 @@
+#include "install/baslatici.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "install/kabuk.hpp"
+#include "install/kurulum.hpp"
+#include "ortak/gomulu.hpp"
+#include "startup/katalog.hpp"
+#include "startup/klasor.hpp"
+#include "startup/yol.hpp"
+#include "window/pencere.hpp"
+
+namespace {
+
+std::string base64(std::string_view v) {
+    static const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < v.size(); i += 3) {
+        const unsigned n = static_cast<unsigned char>(v[i]) << 16 | (i + 1 < v.size() ? static_cast<unsigned char>(v[i + 1]) << 8 : 0) |
+                           (i + 2 < v.size() ? static_cast<unsigned char>(v[i + 2]) : 0);
+        out += t[n >> 18];
+        out += t[(n >> 12) & 63];
+        out += i + 1 < v.size() ? t[(n >> 6) & 63] : '=';
+        out += i + 2 < v.size() ? t[n & 63] : '=';
+    }
+    return out;
+}
+
+// The catalogue as JSON that may stand inside a script element.
+std::string katalogBetikJsonu() {
+    std::string out;
+    for (char c : katalogJson(webKatalog())) {
+        if (c == '<') out += "\\u003c";
+        else if (c == '>') out += "\\u003e";
+        else if (c == '&') out += "\\u0026";
+        else out += c;
+    }
+    return out;
+}
+
+std::string simgeNesnesi() {
+    std::string out = "{";
+    for (const auto& u : webKatalog()) {
+        if (out.size() > 1) out += ",";
+        out += "\"" + u.Anahtar + "\":\"data:image/png;base64," + base64(gomuluOku("simge/" + u.Anahtar + ".png").value_or("")) + "\"";
+    }
+    return out + "}";
+}
+
+bool kurulu() { return kuruluMu() || fileVar(yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"})); }
+
+}  // namespace
+
+std::string baslaticiSayfasi() {
+    const std::string sablon(gomuluOku("baslatici/baslatici.html").value_or(""));
+    const std::pair<std::string, std::string> yerler[] = {
+        {"{{UYGULAMALAR}}", katalogBetikJsonu()}, {"{{SIMGELER}}", simgeNesnesi()}, {"{{SURUM}}", std::string(surum)}};
+    // One pass: text put in is never searched again.
+    std::string out;
+    for (size_t i = 0; i < sablon.size();) {
+        bool koyuldu = false;
+        for (const auto& [yer, deger] : yerler) {
+            if (sablon.compare(i, yer.size(), yer) == 0) {
+                out += deger;
+                i += yer.size();
+                koyuldu = true;
+                break;
+            }
+        }
+        if (!koyuldu) out += sablon[i++];
+    }
+    return out;
+}
+
+void baslatici() {
+    const std::string kendi = calisanProgramYolu().value_or("");
+    pencere("baslatici", "", "ORVİKA Masaüstü", 1080, 720, false, [kendi](WebView& w, void*) {
+        w.Bind("ovUygulamaAc", baglama([kendi](std::string anahtar) {
+                   if (!bul(webKatalog(), anahtar)) return;
+                   uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar);
+               }));
+        w.Bind("ovKur", baglama([](std::vector<std::string> anahtarlar) {
+                   const auto r = kur(anahtarlar);
+                   nlohmann::ordered_json j = {{"ok", !r.hata}, {"mesaj", r.hata ? r.hata.mesaj() : "Kuruldu: " + r.deger}};
+                   return Json(j);
+               }));
+        w.Bind("ovDurum", baglama([] {
+                   return Json(nlohmann::ordered_json{{"kurulu", kurulu()}, {"surum", std::string(surum)}, {"klasor", kurulumKlasoru()}});
+               }));
+        w.SetHtml(baslaticiSayfasi());
+    });
+}
