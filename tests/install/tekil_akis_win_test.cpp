@@ -1,0 +1,145 @@
+// The standalone flow of the built RAFLIN-1.2.0.exe under Wine: the question, installation and
+// hand-over to the installed copy, opening without a question, and removal. PowerShell is the
+// recording double (first on PATH); the runtime double sits beside both copies.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "fakes/ps_kaydi_win.hpp"
+#include "install/kabuk.hpp"
+
+namespace {
+
+const std::string kDerleme = OV_DERLEME_KLASORU;
+
+struct Kutu {
+    std::string baslik, metin;
+};
+
+// Waits for a message box of the process (any when pid is 0), reads it, presses `dugme`.
+std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
+    for (int i = 0; i < 600; ++i) {
+        HWND kutu = nullptr;
+        if (pid) {
+            kutu = surecPenceresi(pid, L"#32770");
+        } else {
+            kutu = FindWindowW(L"#32770", nullptr);
+        }
+        if (kutu) {
+            wchar_t t[2048] = {};
+            Kutu k;
+            GetWindowTextW(kutu, t, 2048);
+            k.baslik = dar(t);
+            GetDlgItemTextW(kutu, 0xFFFF, t, 2048);
+            k.metin = dar(t);
+            PostMessageW(kutu, WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(kutu, dugme)));
+            for (int b = 0; b < 200 && IsWindow(kutu); ++b) Sleep(25);  // gone before the next one is looked for
+            return k;
+        }
+        Sleep(50);
+    }
+    return std::nullopt;
+}
+
+// The program window of whichever process shows it; closed as a user would, giving its program path.
+std::string penceresiniKapat() {
+    for (int i = 0; i < 600; ++i) {
+        if (const HWND h = FindWindowW(L"webview", nullptr)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(h, &pid);
+            std::string yol;
+            if (HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
+                wchar_t t[MAX_PATH];
+                DWORD n = MAX_PATH;
+                if (QueryFullProcessImageNameW(p, 0, t, &n)) yol = dar(std::wstring_view(t, n));
+                CloseHandle(p);
+            }
+            PostMessageW(h, WM_CLOSE, 0, 0);
+            for (int k = 0; k < 100 && IsWindow(h); ++k) Sleep(50);
+            return yol;
+        }
+        Sleep(50);
+    }
+    return {};
+}
+
+struct Surec {
+    PROCESS_INFORMATION pi{};
+    Surec(const std::string& exe, const std::string& argumanlar = "") {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        auto satir = genis("\"" + exe + "\"" + (argumanlar.empty() ? "" : " " + argumanlar));
+        EXPECT_TRUE(CreateProcessW(genis(exe)->c_str(), satir->data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    }
+    DWORD bitir() {
+        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
+        DWORD kod = 99;
+        GetExitCodeProcess(pi.hProcess, &kod);
+        return kod;
+    }
+    ~Surec() {
+        TerminateProcess(pi.hProcess, 1);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+};
+
+const std::string kSoru = "RAFLİN Kurulum";
+
+TEST_F(KurulumTesti, RaflinKendiniKurarVeKaldirir) {
+    const std::string indirilen = kok_ + "\\indirilen", tekil = kok_ + "\\yerel\\Programs\\ORVIKA-raflin";
+    const std::string dll = kDerleme + "\\tests\\wv2\\WebView2Loader.dll";
+    ASSERT_FALSE(klasorOlustur(indirilen));
+    ASSERT_FALSE(klasorOlustur(tekil));
+    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\bin\\RAFLIN-1.2.0.exe")->c_str(), genis(indirilen + "\\RAFLIN-1.2.0.exe")->c_str(), FALSE));
+    for (const auto& k : {indirilen, tekil}) ASSERT_TRUE(CopyFileW(genis(dll)->c_str(), genis(k + "\\WebView2Loader.dll")->c_str(), FALSE));
+    const std::string exe = indirilen + "\\RAFLIN-1.2.0.exe";
+
+    // No: it opens once from where it is, and asks again next time.
+    {
+        Surec s(exe);
+        const auto k = kutuyuYanitla(s.pi.dwProcessId, IDNO);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->baslik, kSoru);
+        EXPECT_TRUE(penceresiniKapat() == exe);
+        EXPECT_EQ(s.bitir(), 0u);
+    }
+    // Yes: installs, says so, and hands over to the installed copy, which opens without asking.
+    {
+        Surec s(exe);
+        auto k = kutuyuYanitla(s.pi.dwProcessId, IDYES);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->baslik, kSoru);
+        k = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->baslik, "RAFLİN");
+        EXPECT_EQ(k->metin, "RAFLİN kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\nŞimdi açılıyor…");
+        EXPECT_EQ(s.bitir(), 0u);
+        EXPECT_TRUE(fileVar(tekil + "\\RAFLIN.exe"));
+        EXPECT_EQ(penceresiniKapat(), tekil + "\\RAFLIN.exe");
+        EXPECT_EQ(kayit_->calismalar().size(), 2u);  // shortcuts, uninstall entry
+    }
+    // With the installed copy present, the downloaded one opens from where it is, without asking.
+    {
+        Surec s(exe);
+        EXPECT_TRUE(penceresiniKapat() == exe);
+        EXPECT_EQ(s.bitir(), 0u);
+    }
+    // "--KALDIR" anywhere among the arguments removes.
+    {
+        Surec s(tekil + "\\RAFLIN.exe", "ek --KALDIR");
+        const auto k = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->metin, "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+        EXPECT_EQ(s.bitir(), 0u);
+        std::vector<std::vector<std::string>> c;
+        for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 4; ++i) Sleep(50);
+        ASSERT_EQ(c.size(), 4u);
+        EXPECT_EQ(c[3][5], "Start-Sleep -Seconds 2;Remove-Item -LiteralPath '" + tekil + "' -Recurse -Force -ErrorAction SilentlyContinue");
+    }
+}
+
+}  // namespace
