@@ -69,6 +69,19 @@ TEST_F(KurulumTesti, KisayolBetigiBasarisiz) {
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
+TEST_F(KurulumTesti, KuruluProgramCalisirkenKurulumDurur) {
+    const std::string exe = kok_ + "\\yerel\\Programs\\ORVIKA\\ORVIKA.exe";
+    ASSERT_FALSE(klasorOlustur(kok_ + "\\yerel\\Programs\\ORVIKA"));
+    ASSERT_FALSE(dosyaYaz(exe, "eski"));
+    const HANDLE h = CreateFileW(genis(exe)->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    const auto r = kur({"velis"});
+    CloseHandle(h);
+    EXPECT_TRUE(r.hata);
+    EXPECT_EQ(r.deger, "");
+    EXPECT_TRUE(kayit_->calismalar().empty());
+}
+
 TEST_F(KurulumTesti, KaldirmaBaslatKlasorunuTumuyleSiler) {
     ASSERT_FALSE(klasorOlustur(baslatKlasoru()));
     for (const char* ad : {"ORVİKA Masaüstü.lnk", "VELİS.lnk", "RAFLİN.lnk"}) ASSERT_FALSE(dosyaYaz(baslatKlasoru() + "\\" + ad, "x"));

@@ -10,6 +10,7 @@
 
 #include "fakes/ps_kaydi_win.hpp"
 #include "install/kabuk.hpp"
+#include "install/kurulum.hpp"
 #include "install/tekil.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
@@ -41,6 +42,29 @@ TEST_F(KurulumTesti, DusmancaDegerlerBetiktenAynenGeriOkunur) {
         EXPECT_EQ(std::vector<std::string>(c.back().begin(), c.back().begin() + 5), onek_);
         ASSERT_TRUE(c.back()[5] == betik) << "script " << parti << " changed on its way";
         EXPECT_EQ(literaller(c.back()[5]), beklenen);
+    }
+}
+
+TEST_F(KurulumTesti, KaldirmaKaydiBetigiDusmancaAdlarla) {
+    const std::string ad = "Kim'in \u2018Dükkân\u2019 $(x) `a` \"%OS%\" ! ^ & ; 😀 İı.";
+    const uygulama u{"deneme", ad, "a'b", "https://a.example/?q='x'", "Program"};
+    const std::string exe = "C:\\Users\\O\u2019Brien\\%TEMP%\\X.exe", simge = "C:\\Users\\O'Neil\\x.ico";
+    const std::string betik = kaldirmaBetigi(u, exe, simge);
+    ASSERT_FALSE(ps(betik));
+    const auto c = kayit_->calismalar();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0][5], betik);
+    EXPECT_EQ(literaller(c[0][5]), (std::vector<std::string>{"HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-deneme",
+                                                            ad, "1.2.0", "ORVİKA", simge, "\"" + exe + "\" --kaldir", u.Adres}));
+}
+
+TEST_F(KurulumTesti, KendiYerindenCalisirkenKopyalanmaz) {
+    const std::string kendi = *calisanProgramYolu();
+    std::string baska = kendi;
+    for (auto& ch : baska) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));  // same path, other case
+    for (const auto& hedef : {kendi, baska}) {
+        EXPECT_FALSE(kendiniKopyala(hedef));
+        EXPECT_FALSE(fileVar(hedef + ".yeni"));
     }
 }
 
