@@ -8,57 +8,13 @@
 #include <optional>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "fakes/surec_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
 
 namespace {
 
 const std::string kDerleme = OV_DERLEME_KLASORU;
-
-struct Kutu {
-    std::string baslik, metin;
-};
-
-// Waits for a message box of the process, reads it and presses `dugme`.
-std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
-    for (int i = 0; i < 400; ++i) {
-        if (const HWND kutu = surecPenceresi(pid, L"#32770")) {
-            wchar_t t[2048] = {};
-            Kutu k;
-            GetWindowTextW(kutu, t, 2048);
-            k.baslik = dar(t);
-            GetDlgItemTextW(kutu, 0xFFFF, t, 2048);
-            k.metin = dar(t);
-            PostMessageW(kutu, WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(kutu, dugme)));
-            return k;
-        }
-        Sleep(50);
-    }
-    return std::nullopt;
-}
-
-struct Surec {
-    PROCESS_INFORMATION pi{};
-    explicit Surec(const std::string& exe) {
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        auto satir = genis("\"" + exe + "\"");
-        EXPECT_TRUE(CreateProcessW(genis(exe)->c_str(), satir->data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) << exe;
-    }
-    DWORD bitir() {
-        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-        DWORD kod = 99;
-        GetExitCodeProcess(pi.hProcess, &kod);
-        return kod;
-    }
-    ~Surec() {
-        if (pi.hProcess) {
-            TerminateProcess(pi.hProcess, 1);
-            CloseHandle(pi.hProcess);
-            CloseHandle(pi.hThread);
-        }
-    }
-};
 
 std::string gecici(const std::string& ad) {
     wchar_t t[MAX_PATH];
