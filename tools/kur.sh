@@ -29,6 +29,12 @@ if [ ${#eksik[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}"
 fi
 
+# playwright-core needs Node.js 20 or newer (Debian 12's own nodejs package is 18).
+if [ "$(node -p 'process.versions.node.split(".")[0]')" -lt 20 ]; then
+    echo "Node.js 20 or newer is needed for the page tests (found $(node --version))." >&2
+    exit 1
+fi
+
 # The page tests' one npm dependency (playwright-core drives Debian's chromium; no browser download).
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules ]; then
     npm ci --no-audit --no-fund
