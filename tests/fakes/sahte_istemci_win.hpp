@@ -70,3 +70,10 @@ inline HWND surecPenceresi(DWORD pid, const wchar_t* sinif) {
         reinterpret_cast<LPARAM>(&a));
     return a.bulunan;
 }
+
+// A path in the user's temporary folder.
+inline std::string gecici(const std::string& ad) {
+    wchar_t t[MAX_PATH];
+    GetTempPathW(MAX_PATH, t);
+    return dar(t) + ad;
+}

@@ -16,12 +16,6 @@ namespace {
 
 const std::string kDerleme = OV_DERLEME_KLASORU;
 
-std::string gecici(const std::string& ad) {
-    wchar_t t[MAX_PATH];
-    GetTempPathW(MAX_PATH, t);
-    return dar(t) + ad;
-}
-
 TEST(CalismaZamani, YoksaMesajVeIndirmeSayfasi) {
     const std::string kayit = gecici("ov-rundll32.txt");
     DeleteFileW(genis(kayit)->c_str());

@@ -17,12 +17,6 @@ namespace {
 
 const std::string kDerleme = OV_DERLEME_KLASORU;
 
-std::string gecici(const std::string& ad) {
-    wchar_t t[MAX_PATH];
-    GetTempPathW(MAX_PATH, t);
-    return dar(t) + ad;
-}
-
 // Opens a "velis" window whose page sends `mesajlar` one after another; once everything they
 // queued has run, `kontrol` looks at the window and the loop ends.
 struct Calisma {

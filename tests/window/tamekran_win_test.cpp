@@ -59,12 +59,6 @@ TEST(TamEkran, BuyutulmusPencereBuyutulmuseDoner) {
     DestroyWindow(h);
 }
 
-std::string gecici(const std::string& ad) {
-    wchar_t t[MAX_PATH];
-    GetTempPathW(MAX_PATH, t);
-    return dar(t) + ad;
-}
-
 TEST(Simge, KurulumKlasorundekiOnceGelir) {
     const std::string kok = gecici("ov-simge");
     std::filesystem::remove_all(std::filesystem::u8path(kok));  // a run before may have installed one

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string gecici(const std::string& ad) {
-    wchar_t t[MAX_PATH];
-    GetTempPathW(MAX_PATH, t);
-    return dar(t) + ad;
-}
-
 class Yerlesim : public testing::Test {
 protected:
     void SetUp() override {
