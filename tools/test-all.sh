@@ -15,6 +15,6 @@ cmake --build --preset windows
 ctest --preset windows
 
 # Pages in Node and in headless Chromium.
-node --test tests/pages/
+node --test --test-timeout=180000 tests/pages/
 
 echo "All tests passed."

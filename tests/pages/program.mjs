@@ -33,7 +33,9 @@ export async function programBaslat(ad = 'raflin', argumanlar = []) {
     stderr: () => stderr,
     async kapat() {
       if (cocuk.exitCode === null) cocuk.kill('SIGTERM');
+      const zorla = setTimeout(() => cocuk.kill('SIGKILL'), 5000);
       await bitti;
+      clearTimeout(zorla);
       rmSync(kok, { recursive: true, force: true });
     },
   };

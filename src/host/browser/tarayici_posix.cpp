@@ -275,7 +275,12 @@ private:
             [this, akis](size_t, httplib::DataSink& sink) {
                 std::unique_lock<std::mutex> k(olayM_);
                 olayCv_.wait_for(k, std::chrono::seconds(1), [&] { return !akis->kuyruk.empty() || kapandi_; });
-                if (kapandi_) return false;
+                if (kapandi_) {
+                    // A clean end of the stream: an aborted one may make the browser drop the last replies.
+                    k.unlock();
+                    sink.done();
+                    return true;
+                }
                 std::string parca;
                 if (akis->kuyruk.empty()) {
                     parca = ": canli\n\n";  // a heartbeat notices a closed page
