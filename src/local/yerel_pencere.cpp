@@ -14,8 +14,34 @@ std::string ortakKutuphane() {
     return std::string(gomuluOku("ortak/ov-saf.js").value_or("")) + "\n" + std::string(gomuluOku("ortak/ov-sayfa.js").value_or(""));
 }
 
+namespace {
+
+// The page's own scripts and style sheets are separate files in its folder (so that they can be
+// read and tested one by one); the window gets one document, so they are put in line here.
+void dosyalariYerlestir(std::string& sayfa, const std::string& klasor, const std::string& bas, const std::string& son,
+                        const std::string& ac, const std::string& kapa) {
+    for (size_t i = sayfa.find(bas); i != std::string::npos; i = sayfa.find(bas, i)) {
+        const size_t ad = i + bas.size();
+        const size_t bitis = sayfa.find(son, ad);
+        if (bitis == std::string::npos) break;
+        const auto icerik = gomuluOku(klasor + sayfa.substr(ad, bitis - ad));
+        if (!icerik) {
+            i = bitis;
+            continue;
+        }
+        const std::string yeni = ac + std::string(*icerik) + kapa;
+        sayfa.replace(i, bitis + son.size() - i, yeni);
+        i += yeni.size();
+    }
+}
+
+}  // namespace
+
 std::string yerelSayfa(const std::string& anahtar) {
-    std::string sayfa(gomuluOku(anahtar == "tarvik" ? "tarvik/tarvik.html" : "raflin/raflin.html").value_or(""));
+    const std::string klasor = anahtar == "tarvik" ? "tarvik/" : "raflin/";
+    std::string sayfa(gomuluOku(klasor + (anahtar == "tarvik" ? "tarvik.html" : "raflin.html")).value_or(""));
+    dosyalariYerlestir(sayfa, klasor, "<link rel=\"stylesheet\" href=\"", "\">", "<style>", "</style>");
+    dosyalariYerlestir(sayfa, klasor, "<script src=\"", "\"></script>", "<script>", "</script>");
     const std::string isaret = "<!--ORTAK-->";
     const size_t i = sayfa.find(isaret);
     if (i != std::string::npos) sayfa.replace(i, isaret.size(), "<script>" + ortakKutuphane() + "</script>");

@@ -1,0 +1,101 @@
+// RAFLİN's settings section: store card, VELİS connection and synchronisation, backup, about.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
+  var $ = function (id) { return d.getElementById(id); };
+
+  $('yuv').innerHTML = RAF.YUVARLAMA.map(function (y) { return '<option value="' + y[0] + '">' + OV.esc(y[1]) + '</option>'; }).join('');
+
+  S.magazaGoster = function () {
+    $('magaza').value = S.A.magaza || '';
+    $('mensei').value = S.A.mensei || '';
+    $('yuv').value = S.A.yuv || '';
+  };
+  function magazaAl() {
+    S.A.magaza = $('magaza').value.trim();
+    S.A.mensei = $('mensei').value.trim();
+    S.A.yuv = $('yuv').value;
+    OV.yaz('etiket-ayar', S.A);
+  }
+  ['magaza', 'mensei', 'yuv'].forEach(function (id) {
+    $(id).addEventListener('input', magazaAl);
+    $(id).addEventListener('change', magazaAl);
+  });
+
+  // ---- VELİS ---------------------------------------------------------------------------------
+
+  S.erpGoster = function () {
+    var bagli = !!S.K.jeton;
+    $('bagli').hidden = !bagli;
+    $('bKaldir').hidden = !bagli;
+    $('bErp').hidden = !bagli;
+    $('jeton').value = S.K.jeton || '';
+    $('oto').checked = S.K.oto !== false;
+    $('sonEsitleme').textContent = RAF.sonEsitleme(S.K);
+  };
+
+  function kaynakYaz() { return OV.yaz('urun-kaynak', S.K, true); }
+
+  S.erpEsitle = function (sessiz) {
+    if (!S.K.jeton) {
+      if (!sessiz) OV.bildir('Önce VELİS bağlantı kodunu girin.', 'h');
+      return Promise.resolve();
+    }
+    if (!sessiz) OV.bildir('VELİS\'ten ürünler alınıyor…');
+    return OV.erpCek(S.K.jeton).then(function (c) {
+      if (!c || c.ok !== true) {
+        if (!sessiz) OV.bildir((c && c.mesaj) || 'Eşitlenemedi.', 'h');
+        return;
+      }
+      var s = OV.erpBirlestir(S.U, Array.isArray(c.urunler) ? c.urunler : []);
+      S.K.son = Date.now();
+      S.K.firma = c.firma || '';
+      S.K.adet = c.adet || 0;
+      kaynakYaz();
+      S.kaydet();
+      S.tumunuCiz();
+      S.erpGoster();
+      if (!sessiz || s.yeni || s.fiyat) OV.bildir('VELİS: ' + s.yeni + ' yeni ürün, ' + s.fiyat + ' fiyat değişikliği.', 'ok');
+    });
+  };
+
+  $('bEsitle').addEventListener('click', function () {
+    var kod = RAF.kodNormal($('jeton').value);
+    if (!RAF.kodGecerli(kod)) {
+      OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
+      return;
+    }
+    S.K.jeton = kod;
+    $('jeton').value = kod;
+    kaynakYaz();
+    S.erpGoster();
+    S.erpEsitle(false);
+  });
+  $('bErp').addEventListener('click', function () { S.erpEsitle(false); });
+  $('oto').addEventListener('change', function () {
+    S.K.oto = this.checked;
+    kaynakYaz();
+  });
+  $('bKaldir').addEventListener('click', function () {
+    if (!kok.confirm('VELİS bağlantısı kaldırılsın mı? Ürünleriniz silinmez.')) return;
+    S.K = {};
+    kaynakYaz();
+    S.erpGoster();
+  });
+
+  // Every 15 minutes from the page's start, silently, while a code is set and automatic sync is on.
+  kok.setInterval(function () {
+    if (S.K.jeton && S.K.oto !== false) S.erpEsitle(true);
+  }, 900000);
+
+  // ---- backup, delete all --------------------------------------------------------------------
+
+  $('bYedek').addEventListener('click', S.disaAktar);
+  $('bHepsiniSil').addEventListener('click', function () {
+    if (!S.U.length || !kok.confirm('Tüm ürünler (' + S.U.length + ') silinsin mi? Bu işlem geri alınamaz.')) return;
+    S.U = [];
+    S.secili = {};
+    S.kaydet();
+    S.tumunuCiz();
+  });
+})(window);

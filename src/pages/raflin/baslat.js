@@ -1,0 +1,22 @@
+// RAFLİN's start-up: templates, the three documents, controls, version, first drawing, first sync.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
+
+  S.sablonlariDoldur();
+  S.hazir = Promise.all([OV.oku('urunler'), OV.oku('etiket-ayar'), OV.oku('urun-kaynak')]).then(function (b) {
+    S.K = b[2] && typeof b[2] === 'object' && !Array.isArray(b[2]) ? b[2] : {};
+    S.U = Array.isArray(b[0]) ? b[0].filter(function (u) { return u && typeof u === 'object'; }) : [];
+    S.U.forEach(function (u) { if (!u.id) u.id = OV.kimlik(); });
+    S.A = RAF.ayarKur(b[1]);
+    S.yazdirAyarlariniGoster();
+    S.magazaGoster();
+    if (typeof kok.ovSurum === 'function') {
+      kok.ovSurum().then(function (v) { d.getElementById('surum').textContent = v; }, function () {});
+    }
+    S.tumunuCiz();
+    S.erpGoster();
+    d.body.setAttribute('data-hazir', '1');
+    if (S.K.jeton && S.K.oto !== false) return S.erpEsitle(true);
+  });
+})(window);

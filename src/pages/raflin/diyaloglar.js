@@ -1,0 +1,167 @@
+// RAFLİN's dialogs: product, import and bulk price.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
+  var $ = function (id) { return d.getElementById(id); };
+  var DIYALOGLAR = ['dUrun', 'dIce', 'dToplu'];
+
+  function ac(id) { $(id).hidden = false; }
+  function kapat(id) { $(id).hidden = true; }
+  S.diyaloglariKapat = function () { DIYALOGLAR.forEach(kapat); };
+  S.diyalogAcik = function () { return DIYALOGLAR.some(function (id) { return !$(id).hidden; }); };
+  DIYALOGLAR.forEach(function (id) {
+    $(id).querySelectorAll('.kapat, .vazgec').forEach(function (b) { b.addEventListener('click', function () { kapat(id); }); });
+  });
+
+  // ---- product -------------------------------------------------------------------------------
+
+  var duzenlenen = null;
+  var ALANLAR = { barkod: 'uBarkod', kategori: 'uKategori', ad: 'uAd', fiyat: 'uFiyat', eski: 'uEski', miktar: 'uMiktar', birim: 'uBirim', mensei: 'uMensei', raf: 'uRaf' };
+  function tutar(v) { return OV.sayi(v) ? OV.para(v, true) : ''; }
+
+  function bilgi() {
+    $('uBilgi').textContent = RAF.bilgiSatiri($('uBarkod').value, $('uFiyat').value, $('uMiktar').value, $('uBirim').value);
+  }
+  ['uBarkod', 'uFiyat', 'uMiktar', 'uBirim'].forEach(function (id) {
+    $(id).addEventListener('input', bilgi);
+    $(id).addEventListener('change', bilgi);
+  });
+
+  S.urunAc = function (u) {
+    S.diyaloglariKapat();
+    duzenlenen = u;
+    $('dUrunBaslik').textContent = u ? 'Ürünü düzenle' : 'Yeni ürün';
+    var v = u || { birim: 'adet', mensei: S.A.mensei || '' };
+    $('uBarkod').value = v.barkod || '';
+    $('uKategori').value = v.kategori || '';
+    $('uAd').value = v.ad || '';
+    $('uFiyat').value = tutar(v.fiyat);
+    $('uEski').value = tutar(v.eski);
+    $('uMiktar').value = OV.sayi(v.miktar) ? String(v.miktar).replace('.', ',') : '';
+    $('uBirim').value = v.birim || 'adet';
+    if (!$('uBirim').value) $('uBirim').value = 'adet';
+    $('uMensei').value = v.mensei || '';
+    $('uRaf').value = v.raf || '';
+    $('uSil').hidden = !u;
+    bilgi();
+    ac('dUrun');
+    (u ? $('uFiyat') : $('uBarkod')).focus();
+  };
+
+  function urunKaydet() {
+    var g = {};
+    for (var a in ALANLAR) g[a] = $(ALANLAR[a]).value;
+    var r = RAF.urunKaydet(S.U, duzenlenen, g, Date.now());
+    if (r.hata) {
+      OV.bildir(r.hata, 'h');
+      return;
+    }
+    if (r.yeni) S.secili[r.urun.id] = 1;
+    S.kaydet();
+    S.ciz();
+    kapat('dUrun');
+    OV.bildir(r.yeni ? 'Ürün eklendi ve yazdırma için seçildi.' : 'Ürün güncellendi.', 'ok');
+  }
+  $('uKaydet').addEventListener('click', urunKaydet);
+  ['uAd', 'uFiyat'].forEach(function (id) {
+    $(id).addEventListener('keydown', function (e) {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      urunKaydet();
+    });
+  });
+  $('uSil').addEventListener('click', function () {
+    var u = duzenlenen;
+    if (!u || !kok.confirm('“' + u.ad + '” silinsin mi?')) return;
+    S.U = S.U.filter(function (x) { return x !== u; });
+    delete S.secili[u.id];
+    S.kaydet();
+    S.ciz();
+    kapat('dUrun');
+  });
+  $('bYeni').addEventListener('click', function () { S.urunAc(null); });
+
+  // ---- import --------------------------------------------------------------------------------
+
+  var satirlar = [];
+  function onizle() {
+    satirlar = OV.urunleriCoz($('iMetin').value);
+    var p = RAF.iceAktarOnizleme(S.U, satirlar);
+    $('iAktar').disabled = !p.satir;
+    $('iOnizleme').innerHTML = p.satir
+      ? '<b>' + p.satir + '</b> satır okundu · <b>' + p.yeni + '</b> yeni ürün · <b>' + p.guncelleme + '</b> güncelleme. İlk satır: ' +
+        OV.esc(p.ilk.ad) + ' · ' + OV.para(p.ilk.fiyat)
+      : 'Henüz okunacak satır yok.';
+  }
+  $('iMetin').addEventListener('input', onizle);
+
+  // Spreadsheet exports on Turkish Windows are often Windows-1254, not UTF-8.
+  S.metneCevir = function (baytlar) {
+    var metin = new TextDecoder('utf-8').decode(baytlar);
+    if (metin.indexOf('\uFFFD') >= 0) metin = new TextDecoder('windows-1254').decode(baytlar);
+    return metin;
+  };
+  $('iDosya').addEventListener('change', function () {
+    var f = this.files && this.files[0];
+    if (!f) return;
+    f.arrayBuffer().then(function (b) {
+      $('iMetin').value = S.metneCevir(new Uint8Array(b));
+      onizle();
+    });
+  });
+
+  S.iceAc = function () {
+    S.diyaloglariKapat();
+    $('iMetin').value = '';
+    $('iDosya').value = '';
+    onizle();
+    ac('dIce');
+    $('iMetin').focus();
+  };
+  $('bIce').addEventListener('click', S.iceAc);
+  $('iAktar').addEventListener('click', function () {
+    if (!satirlar.length) return;
+    var s = RAF.iceAktar(S.U, satirlar, S.A.mensei, Date.now());
+    S.kaydet();
+    S.ciz();
+    kapat('dIce');
+    OV.bildir(s.eklenen + ' ürün eklendi, ' + s.guncellenen + ' ürünün fiyatı güncellendi.', 'ok');
+  });
+
+  // ---- bulk price ----------------------------------------------------------------------------
+
+  $('tIslem').innerHTML = RAF.ISLEMLER.map(function (i) { return '<option value="' + i[0] + '">' + OV.esc(i[1]) + '</option>'; }).join('');
+  function secililer() { return S.U.filter(function (u) { return S.secili[u.id]; }); }
+
+  function topluOnizle() {
+    var islem = $('tIslem').value, l = secililer();
+    $('tDeger').disabled = islem === 'indirimBitir';
+    var satir = l.slice(0, 4).map(function (u) {
+      var y = RAF.topluHesapla(u, islem, $('tDeger').value, S.A.yuv);
+      return '<div>' + OV.esc(u.ad) + ': ' + OV.para(u.fiyat) + ' → <b>' + OV.para(y.fiyat) + '</b>' +
+        (y.eski > y.fiyat ? ' (eski ' + OV.para(y.eski) + ')' : '') + '</div>';
+    });
+    if (l.length > 4) satir.push('<div>…</div>');
+    $('tOnizleme').innerHTML = satir.join('');
+  }
+  $('tIslem').addEventListener('change', topluOnizle);
+  $('tDeger').addEventListener('input', topluOnizle);
+
+  S.topluAc = function () {
+    if (!Object.keys(S.secili).length) return;
+    S.diyaloglariKapat();
+    $('tSayi').textContent = secililer().length;
+    $('tDeger').value = '10';
+    topluOnizle();
+    ac('dToplu');
+    $('tIslem').focus();
+  };
+  $('bToplu').addEventListener('click', S.topluAc);
+  $('tUygula').addEventListener('click', function () {
+    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, Date.now());
+    S.kaydet();
+    S.ciz();
+    kapat('dToplu');
+    OV.bildir(n + ' ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.', 'ok');
+  });
+})(window);

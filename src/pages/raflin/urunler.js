@@ -1,0 +1,191 @@
+// RAFLİN's product section: state, table, counters, filters, sections and the page's keys.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, RAF = kok.RAF, d = kok.document;
+  var $ = function (id) { return d.getElementById(id); };
+
+  // U products in display order, secili selection (id → 1, never stored), A label settings, K ERP record
+  var S = kok.RAFLIN = { U: [], secili: {}, A: RAF.varsayilanAyar(), K: {}, bolum: 'urunler' };
+
+  S.kaydet = function () {
+    OV.yaz('urunler', S.U);
+    S.say();
+  };
+
+  S.bul = function (id) {
+    for (var i = 0; i < S.U.length; i++) if (S.U[i].id === id) return S.U[i];
+    return null;
+  };
+
+  // ---- counters, categories --------------------------------------------------------------
+
+  S.say = function () {
+    var s = RAF.sayaclar(S.U, S.secili);
+    $('rUrun').textContent = s.urun;
+    $('sUrun').textContent = s.urun;
+    $('sDegisen').textContent = s.degisen;
+    $('rDegisen').textContent = s.degisen;
+    $('rDegisen').hidden = !s.degisen;
+    $('sIndirim').textContent = s.indirim;
+    $('sSecili').textContent = s.secili;
+    $('kSecili').textContent = s.secili + ' ürün';
+    $('kDegisen').textContent = s.degisen + ' ürün';
+    $('kIndirim').textContent = s.indirim + ' ürün';
+    $('kHepsi').textContent = s.urun + ' ürün';
+    $('bToplu').disabled = !s.secili;
+    var kat = RAF.kategoriler(S.U), liste = $('kategori'), secilen = liste.value;
+    liste.innerHTML = '<option value="">Tüm kategoriler</option>' +
+      kat.map(function (k) { return '<option>' + OV.esc(k) + '</option>'; }).join('');
+    liste.value = kat.indexOf(secilen) >= 0 ? secilen : '';
+    $('kategoriOneri').innerHTML = kat.map(function (k) { return '<option value="' + OV.esc(k) + '">'; }).join('');
+  };
+
+  // ---- table -----------------------------------------------------------------------------
+
+  function filtre() {
+    return { kategori: $('kategori').value, filtre: $('filtre').value, ara: $('ara').value };
+  }
+  S.suzulmus = function () { return RAF.suz(S.U, filtre(), S.secili); };
+
+  function satirHtml(u) {
+    var bk = u.barkod ? OV.esc(u.barkod) : '<span class="soluk">—</span>';
+    if (RAF.barkodHatali(u)) bk += '<span class="unlem" title="Barkod doğrulanamadı">!</span>';
+    var ad = '<b>' + OV.esc(u.ad) + '</b>';
+    if (RAF.degisenMi(u)) ad += '<span class="etiket-rozet yeni">yeni fiyat</span>';
+    var ind = RAF.indirimdeMi(u);
+    if (ind) ad += '<span class="etiket-rozet ind">%' + RAF.indirimYuzde(u) + ' indirim</span>';
+    var fiyat = (ind ? '<s>' + OV.para(u.eski) + '</s>' : '') + '<b>' + OV.para(u.fiyat) + '</b>';
+    var rk = [u.raf, u.kategori].filter(function (x) { return x; }).map(OV.esc).join(' · ');
+    var sec = !!S.secili[u.id];
+    return '<tr data-id="' + OV.esc(u.id) + '"' + (sec ? ' class="secili"' : '') + '>' +
+      '<td class="k"><input type="checkbox" class="sec"' + (sec ? ' checked' : '') + ' aria-label="Seç"></td>' +
+      '<td class="bk">' + bk + '</td><td class="ad">' + ad + '</td><td class="sayi fiyat">' + fiyat + '</td>' +
+      '<td class="sayi">' + OV.esc(OV.birimFiyat(u)) + '</td><td class="rk">' + rk + '</td>' +
+      '<td class="adet"><input type="number" class="adet-g" min="1" max="99" value="' + RAF.adetOku(u.adet || 1) + '" aria-label="Etiket adedi"></td>' +
+      '<td class="islem"><button type="button" class="duzenle">Düzenle</button></td></tr>';
+  }
+
+  S.ciz = function () {
+    var l = S.suzulmus(), n = Math.min(l.length, RAF.SINIR), parca = [];
+    for (var i = 0; i < n; i++) parca.push(satirHtml(l[i]));
+    if (l.length > RAF.SINIR) parca.push('<tr class="sinir"><td colspan="8">' + RAF.sinirSatiri(l.length) + '</td></tr>');
+    else if (!l.length && S.U.length) parca.push('<tr class="sonuc-yok"><td colspan="8">Aramaya uyan ürün yok.</td></tr>');
+    $('satirlar').innerHTML = parca.join('');
+    $('bos').hidden = S.U.length > 0;
+    $('hepsi').checked = l.length > 0 && l.every(function (u) { return S.secili[u.id]; });
+  };
+
+  S.tumunuCiz = function () {
+    S.say();
+    S.ciz();
+    if (S.bolum === 'yazdir' && S.onizle) S.onizle();
+  };
+
+  var bekleme = 0;
+  function gecikmeliCiz() {
+    kok.clearTimeout(bekleme);
+    bekleme = kok.setTimeout(S.ciz, 120);
+  }
+  $('ara').addEventListener('input', gecikmeliCiz);
+  $('filtre').addEventListener('change', gecikmeliCiz);
+  $('kategori').addEventListener('change', gecikmeliCiz);
+
+  $('hepsi').addEventListener('change', function () {
+    var ac = this.checked;
+    S.suzulmus().forEach(function (u) {
+      if (ac) S.secili[u.id] = 1;
+      else delete S.secili[u.id];
+    });
+    S.say();
+    S.ciz();
+  });
+
+  var tablo = $('satirlar');
+  tablo.addEventListener('change', function (e) {
+    var tr = e.target.closest('tr[data-id]');
+    var u = tr && S.bul(tr.getAttribute('data-id'));
+    if (!u) return;
+    if (e.target.classList.contains('sec')) {
+      if (e.target.checked) S.secili[u.id] = 1;
+      else delete S.secili[u.id];
+      tr.classList.toggle('secili', e.target.checked);
+      S.say();
+      var l = S.suzulmus();
+      $('hepsi').checked = l.length > 0 && l.every(function (x) { return S.secili[x.id]; });
+    } else if (e.target.classList.contains('adet-g')) {
+      u.adet = RAF.adetOku(e.target.value);
+      e.target.value = u.adet;
+      S.kaydet();
+    }
+  });
+  tablo.addEventListener('click', function (e) {
+    if (!e.target.classList.contains('duzenle')) return;
+    var tr = e.target.closest('tr[data-id]');
+    if (tr) S.urunAc(S.bul(tr.getAttribute('data-id')));
+  });
+  tablo.addEventListener('dblclick', function (e) {
+    if (e.target.closest('input, button, select')) return;
+    var tr = e.target.closest('tr[data-id]');
+    if (tr) S.urunAc(S.bul(tr.getAttribute('data-id')));
+  });
+
+  // ---- export, delete --------------------------------------------------------------------
+
+  S.disaAktar = function () {
+    return OV.disaKaydet(RAF.disaDosyaAdi(Date.now()), OV.csvYaz(S.U)).then(function (yol) {
+      if (yol) OV.bildir('Kaydedildi: ' + yol, 'ok');
+    }, function () {});
+  };
+  $('bDisa').addEventListener('click', S.disaAktar);
+
+  function seciliSil() {
+    var n = Object.keys(S.secili).length;
+    if (!n || !kok.confirm(n + ' seçili ürün silinsin mi?')) return;
+    S.U = S.U.filter(function (u) { return !S.secili[u.id]; });
+    S.secili = {};
+    S.kaydet();
+    S.ciz();
+  }
+
+  // ---- sections --------------------------------------------------------------------------
+
+  S.bolumAc = function (b) {
+    if (b === 'yazdir' && !Object.keys(S.secili).length && S.U.some(RAF.degisenMi)) S.kaynakSec('degisen');
+    S.bolum = b;
+    ['urunler', 'yazdir', 'ayarlar'].forEach(function (x) { $(x).hidden = x !== b; });
+    d.querySelectorAll('.gez').forEach(function (g) { g.classList.toggle('secik', g.getAttribute('data-bolum') === b); });
+    $('ana').scrollTop = 0;
+    if (b === 'yazdir' && S.onizle) S.onizle();
+  };
+  d.querySelectorAll('.gez').forEach(function (g) {
+    g.addEventListener('click', function () { S.bolumAc(g.getAttribute('data-bolum')); });
+  });
+
+  // ---- keys ------------------------------------------------------------------------------
+
+  function alanda(e) {
+    var t = e.target;
+    return t && t.closest && !!t.closest('input, textarea, select, [contenteditable="true"]');
+  }
+  function araAc() {
+    S.bolumAc('urunler');
+    $('ara').focus();
+    $('ara').select();
+  }
+
+  d.addEventListener('keydown', function (e) {
+    var ctrl = e.ctrlKey || e.metaKey, k = e.key;
+    var tus = k && k.length === 1 ? k.toLowerCase() : k;
+    var yap = null;
+    if (k === 'Escape') yap = S.diyaloglariKapat;
+    else if (ctrl && tus === 'n') yap = function () { S.urunAc(null); };
+    else if (ctrl && tus === 'p') yap = function () { if (S.bolum === 'yazdir') S.yazdir(); else S.bolumAc('yazdir'); };
+    else if (ctrl && tus === 'f') yap = araAc;
+    else if (k === '/' && !ctrl && !alanda(e)) yap = araAc;
+    else if (k === 'Delete' && !alanda(e) && S.bolum === 'urunler' && Object.keys(S.secili).length && !S.diyalogAcik()) yap = seciliSil;
+    else if (k === 'F11' && typeof kok.ovTamEkran === 'function') yap = function () { kok.ovTamEkran(); };
+    if (!yap) return;
+    e.preventDefault();
+    yap();
+  });
+})(window);

@@ -1,0 +1,99 @@
+// RAFLİN's print section: sources, template and look controls, the preview and printing.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
+  var $ = function (id) { return d.getElementById(id); };
+
+  $('sablon').innerHTML = ''; // filled at start-up, from the template table
+  $('renk').innerHTML = RAF.RENKLER.map(function (r) { return '<option value="' + r[0] + '">' + OV.esc(r[1]) + '</option>'; }).join('');
+
+  S.sablonlariDoldur = function () {
+    $('sablon').innerHTML = RAF.SABLON.map(function (s) { return '<option value="' + s.k + '">' + OV.esc(s.ad) + '</option>'; }).join('');
+  };
+
+  function kaynak() {
+    var r = d.querySelector('input[name="kaynak"]:checked');
+    return r ? r.value : 'secili';
+  }
+  S.kaynakSec = function (v) {
+    var r = d.querySelector('input[name="kaynak"][value="' + v + '"]');
+    if (r) r.checked = true;
+  };
+
+  // Controls ← settings (start-up)
+  S.yazdirAyarlariniGoster = function () {
+    var A = S.A;
+    $('sablon').value = RAF.sablonBul(A.sablon).k;
+    $('bosluk').value = OV.sayi(A.bosluk);
+    $('renk').value = A.renk;
+    if ($('renk').value !== A.renk) $('renk').value = '#e11d2e';
+    RAF.GORUNUM.forEach(function (g) { $(g).checked = !!A[g]; });
+  };
+
+  // Settings ← controls, on any change of the section
+  function ayarlariAl() {
+    var A = S.A;
+    A.sablon = $('sablon').value;
+    A.bosluk = OV.sayi($('bosluk').value);
+    RAF.GORUNUM.forEach(function (g) { A[g] = $(g).checked; });
+    A.renk = $('renk').value;
+    OV.yaz('etiket-ayar', A);
+    S.onizle();
+  }
+  $('secenekler').addEventListener('change', ayarlariAl);
+  $('secenekler').addEventListener('input', function (e) { if (e.target.type === 'number') ayarlariAl(); });
+
+  function secim() { return RAF.etiketKaynagi(S.U, kaynak(), S.secili); }
+
+  function sayfalar(cer) {
+    var sec = secim(), s = RAF.sablonBul(S.A.sablon);
+    var p = RAF.sayfalarHtml(sec.etiketler, s, S.A, $('atla').value, Date.now(), cer);
+    return { sec: sec, s: s, html: p.html, sayfa: p.sayfa };
+  }
+
+  S.onizle = function () {
+    var p = sayfalar(!!S.A.gCer), alan = $('onizleme');
+    $('ozet').textContent = RAF.ozet(p.sec.urunler.length, p.sec.etiketler.length, p.sayfa);
+    if (!p.sec.etiketler.length) {
+      alan.innerHTML = '<div class="bos"><b>Basılacak etiket yok</b><p>Ürünler ekranında ürün seçin ya da soldan başka bir kaynak seçin.</p></div>';
+      return;
+    }
+    var olcek = Math.min(1.6, Math.max(0.3, (alan.clientWidth - 44) / (p.s.pw * 3.78)));
+    alan.innerHTML = p.html;
+    alan.querySelectorAll('.sayfa').forEach(function (x) { x.style.zoom = olcek; });
+  };
+
+  var boyut = 0;
+  kok.addEventListener('resize', function () {
+    if (S.bolum !== 'yazdir') return;
+    kok.clearTimeout(boyut);
+    boyut = kok.setTimeout(S.onizle, 150);
+  });
+
+  S.yazdir = function () {
+    var p = sayfalar(false);
+    $('baski').innerHTML = p.sec.etiketler.length ? p.html : '';
+    if (!p.sec.etiketler.length) {
+      OV.bildir('Basılacak etiket yok.', 'h');
+      return;
+    }
+    var stil = $('sayfaStil');
+    if (!stil) {
+      stil = d.createElement('style');
+      stil.id = 'sayfaStil';
+      d.head.appendChild(stil);
+    }
+    stil.textContent = '@page { size: ' + p.s.pw + 'mm ' + p.s.ph + 'mm; margin: 0; }';
+    kok.setTimeout(function () {
+      kok.print();
+      // The browser does not tell printed from cancelled: both count as printed.
+      var simdi = Date.now();
+      p.sec.urunler.forEach(function (u) { u.basildi = simdi; });
+      S.kaydet();
+      S.ciz();
+      S.onizle();
+      OV.bildir(p.sec.etiketler.length + ' etiket yazdırmaya gönderildi.', 'ok');
+    }, 60);
+  };
+  $('bYazdir').addEventListener('click', S.yazdir);
+})(window);
