@@ -19,3 +19,11 @@ export function sayfa(pencere) {
   vm.runInContext(kaynak('ov-sayfa.js'), ctx);
   return ctx;
 }
+
+// RAFLİN's rules over the library's pure part: {OV, RAF}.
+export function raflinKurallari() {
+  const ctx = vm.createContext({});
+  vm.runInContext(kaynak('ov-saf.js'), ctx);
+  vm.runInContext(readFileSync(new URL('../../src/pages/raflin/kurallar.js', import.meta.url), 'utf8'), ctx);
+  return { OV: ctx.OV, RAF: ctx.RAF };
+}

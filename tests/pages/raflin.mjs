@@ -1,0 +1,47 @@
+// RAFLİN in headless Chromium through the portable host, with the real native store.
+import { readFileSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { programBaslat } from './program.mjs';
+
+// raflinAc(browser, program options) → {p, sayfa, sorular, hatalar, kapat}; questions are answered
+// with `evet` (true by default) and recorded.
+export async function raflinAc(tarayici, secenek = {}) {
+  const p = await programBaslat('raflin', [], secenek);
+  const sayfa = await tarayici.newPage({ viewport: { width: 1366, height: 860 } });
+  const sorular = [], hatalar = [];
+  sayfa.on('pageerror', (e) => hatalar.push(e.message));
+  sayfa.on('dialog', (d) => { sorular.push(d.message()); return d.type() === 'confirm' && secenek.evet === false ? d.dismiss() : d.accept(); });
+  if (secenek.baslangic) await sayfa.addInitScript(secenek.baslangic);
+  await sayfa.goto(p.adres);
+  await sayfa.waitForSelector('body[data-hazir]');
+  return {
+    p, sayfa, sorular, hatalar,
+    async kapat(o) { await sayfa.close(); await p.kapat(o); },
+  };
+}
+
+export function belge(p, ad) {
+  const yol = join(p.veri, `${ad}.json`);
+  return existsSync(yol) ? JSON.parse(readFileSync(yol, 'utf8')) : null;
+}
+
+// Waits until the document on disk satisfies `kosul` (deferred writes land 350 ms after the last change).
+export async function belgeBekle(p, ad, kosul, ms = 5000) {
+  const son = Date.now() + ms;
+  for (;;) {
+    let d = null;
+    try { d = belge(p, ad); } catch { /* being replaced */ }
+    if (d && kosul(d)) return d;
+    if (Date.now() > son) throw new Error(`${ad} did not reach the expected state: ${JSON.stringify(d)?.slice(0, 400)}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+export const bildirimler = (sayfa) => sayfa.$$eval('#bildirim .bld', (e) => e.map((x) => x.textContent));
+export const metin = (sayfa, secici) => sayfa.$eval(secici, (e) => e.textContent.trim());
+export const satirlar = (sayfa) => sayfa.$$eval('#satirlar tr[data-id]', (e) => e.map((tr) => [...tr.querySelectorAll('td')].slice(1, 6).map((td) => td.textContent.trim())));
+
+// Products for seeding: n products named "<ad> 1".. with prices 10, 11, ...
+export function urunUret(n, ad = 'Ürün', ek = {}) {
+  return Array.from({ length: n }, (_, i) => ({ id: `u${i + 1}`, ad: `${ad} ${i + 1}`, barkod: '', fiyat: 10 + i, eski: 0, birim: 'adet', adet: 1, basildi: 5, fiyatTarih: 1, ...ek }));
+}

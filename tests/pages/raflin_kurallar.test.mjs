@@ -1,0 +1,201 @@
+// RAFLİN's rules without a page: filters, counters, product and import rules, bulk prices,
+// cells and pages, label contents.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { raflinKurallari } from './ov_yukle.mjs';
+
+const { OV, RAF } = raflinKurallari();
+const duz = (x) => JSON.parse(JSON.stringify(x));
+
+const URUNLER = () => [
+  { id: 'a', ad: 'Çay Rize', barkod: '8690000000005', fiyat: 50, eski: 0, raf: 'A-1', kategori: 'İçecek', basildi: 5, fiyatTarih: 4 },
+  { id: 'b', ad: 'IĞDIR Kayısısı', barkod: '', fiyat: 80, eski: 100, raf: 'B-2', kategori: 'Kuru meyve', basildi: 5, fiyatTarih: 9 },
+  { id: 'c', ad: 'Kalem', barkod: '12345', fiyat: 12, eski: 12, kategori: 'Kırtasiye' },
+  { id: 'd', ad: 'Defter', barkod: 'ŞK-6', fiyat: 20, basildi: 9, fiyatTarih: 1, kategori: 'Kırtasiye' },
+];
+
+test('filters, search text and counters', () => {
+  const U = URUNLER(), secili = { c: 1 };
+  const ids = (f) => RAF.suz(U, { kategori: '', filtre: '', ara: '', ...f }, secili).map((u) => u.id).join('');
+  for (const [f, beklenen] of [
+    [{}, 'abcd'],
+    [{ filtre: 'degisen' }, 'bc'],       // never printed, or priced after printing
+    [{ filtre: 'indirim' }, 'b'],        // former price above the price
+    [{ filtre: 'secili' }, 'c'],
+    [{ filtre: 'barkodsuz' }, 'bd'],     // none, or one no symbology can carry (Code 128 "12345" is fine)
+    [{ kategori: 'Kırtasiye' }, 'cd'],
+    [{ kategori: 'Kırtasiye', filtre: 'degisen' }, 'c'],
+    [{ ara: '  ığdır ' }, 'b'],          // Turkish lower case both ways
+    [{ ara: 'KAYISI' }, 'b'],            // "KAYISI" → "kayısı" by the Turkish rules
+    [{ ara: 'kayisi' }, ''],
+    [{ ara: 'kayısı' }, 'b'],
+    [{ ara: '869000' }, 'a'],            // barcode
+    [{ ara: 'b-2 kuru' }, 'b'],          // shelf and category joined by a space
+    [{ ara: 'kırtasiye', filtre: 'secili' }, 'c'],
+  ]) assert.equal(ids(f), beklenen, JSON.stringify(f));
+  assert.deepEqual(duz(RAF.sayaclar(U, secili)), { urun: 4, degisen: 2, indirim: 1, secili: 1 });
+  assert.deepEqual(duz(RAF.kategoriler(U)), ['İçecek', 'Kırtasiye', 'Kuru meyve']);
+  assert.equal(RAF.sinirSatiri(601), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
+  assert.deepEqual(['7', '0', '150', 'x', '', '3,8'].map(RAF.adetOku), [7, 1, 99, 1, 1, 3]);
+});
+
+test('product dialog: information line, validation, duplicate barcode, EAN completion', () => {
+  for (const [g, beklenen] of [
+    [['869000000000', '', '', 'adet'], 'EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005)'],
+    [['8690000000005', '45', '500', 'g'], 'EAN13 barkod geçerli · Birim fiyat: ₺90,00 / kg'],
+    [['9638507', '', '', 'adet'], 'EAN8 barkod geçerli (kontrol hanesiyle: 96385074)'],
+    [['ABC-1', '', '', 'adet'], 'Code128 barkod'],
+    [['şeker', '', '', 'adet'], 'Barkod okunamadı'],
+    [['', '10', '2', 'lt'], 'Birim fiyat: ₺5,00 / lt'],
+    [['', '', '', 'adet'], ''],
+  ]) assert.equal(RAF.bilgiSatiri(...g), beklenen);
+
+  const U = URUNLER();
+  for (const g of [{ ad: ' ', fiyat: '5' }, { ad: 'Su', fiyat: '0' }, { ad: 'Su', fiyat: 'abc' }])
+    assert.deepEqual(duz(RAF.urunKaydet(U, null, g, 1)), { hata: 'Ürün adı ve fiyat zorunlu.' });
+  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869 0000 000005' }, 1)),
+    { hata: 'Bu barkod zaten kayıtlı: Çay Rize' });
+  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869000000000' }, 1)),
+    { hata: 'Bu barkod zaten kayıtlı: Çay Rize' });    // completed before the comparison
+
+  const yeni = RAF.urunKaydet(U, null, { ad: ' Su 5 lt ', fiyat: '1.234,50', eski: '', barkod: '869000000001', birim: 'lt', miktar: '5', kategori: ' Su ' }, 77);
+  assert.equal(yeni.yeni, true);
+  assert.equal(U[0], yeni.urun);                     // new products go to the front
+  const { id, ...kalan } = duz(yeni.urun);
+  assert.ok(id);
+  assert.deepEqual(kalan, { adet: 1, eklendi: 77, fiyatTarih: 77, barkod: '8690000000012', ad: 'Su 5 lt', fiyat: 1234.5, eski: 0,
+    miktar: 5, birim: 'lt', mensei: '', raf: '', kategori: 'Su' });
+
+  // Editing keeps its own barcode; the price time moves only with the price or the former price.
+  const cay = U.find((u) => u.id === 'a');
+  RAF.urunKaydet(U, cay, { ad: 'Çay', fiyat: '50', barkod: '8690000000005' }, 88);
+  assert.equal(cay.fiyatTarih, 4);
+  RAF.urunKaydet(U, cay, { ad: 'Çay', fiyat: '50', eski: '60', barkod: '8690000000005' }, 99);
+  assert.equal(cay.fiyatTarih, 99);
+});
+
+test('import: preview counts, updates by barcode, new products, skipped rows', () => {
+  const U = [
+    { id: 'a', ad: 'Çay', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'İçecek', fiyatTarih: 1 },
+    { id: 'b', ad: 'Şeker', barkod: '222', fiyat: 30, eski: 0, birim: 'adet', fiyatTarih: 1 },
+  ];
+  const satirlar = OV.urunleriCoz([
+    'Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Raf;Kategori',
+    '111;Çay Filiz;;;adet;;;Sıcak içecek',    // no price: only the non-empty texts; "adet" keeps the unit
+    '222;;32,50;;;;;',                         // price change
+    '333;Un;40;;kg;5;;',                       // new
+    '333;Un 5 kg;41;;;;;',                     // same barcode later: updates the new one
+    ';Simit;0;;;;;',                           // no price: skipped
+  ].join('\n'));
+  const o = RAF.iceAktarOnizleme(U, satirlar);
+  assert.deepEqual([o.satir, o.yeni, o.guncelleme, o.ilk.ad], [5, 3, 2, 'Çay Filiz']);
+
+  const s = RAF.iceAktar(U, satirlar, 'Türkiye', 500);
+  assert.deepEqual(duz(s), { eklenen: 1, guncellenen: 2 });
+  assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'Sıcak içecek', fiyatTarih: 1 });
+  assert.deepEqual([U[1].fiyat, U[1].fiyatTarih], [32.5, 500]);
+  assert.equal(U.length, 3);
+  assert.deepEqual([U[2].ad, U[2].fiyat, U[2].birim, U[2].miktar, U[2].mensei, U[2].adet, U[2].eklendi, U[2].fiyatTarih],
+    ['Un 5 kg', 41, 'kg', 5, 'Türkiye', 1, 500, 500]);
+  assert.equal(RAF.disaDosyaAdi(Date.UTC(2026, 11, 16, 23, 30)), 'urunler-2026-12-16.csv');
+});
+
+test('bulk price: operations and every rounding rule', () => {
+  const h = (fiyat, eski, islem, d, yuv = '') => duz(RAF.topluHesapla({ fiyat, eski }, islem, d, yuv));
+  assert.deepEqual(h(11, 0, 'yuzde', 10), { fiyat: 12.1, eski: 0 });
+  assert.deepEqual(h(11, 0, 'yuzde', 10, '0.9'), { fiyat: 12.9, eski: 0 });        // 12.10 → 12.90
+  assert.deepEqual(h(12.95, 0, 'tutar', 0, '0.9'), { fiyat: 12.9, eski: 0 });      // 12.95 → 12.90
+  assert.deepEqual(h(20, 25, 'yuzdeAz', '12,5'), { fiyat: 17.5, eski: 25 });
+  assert.deepEqual(h(50, 0, 'indirim', 20), { fiyat: 40, eski: 50 });
+  assert.deepEqual(h(40, 50, 'indirim', 10), { fiyat: 45, eski: 50 });             // from the former price: no stacking
+  assert.deepEqual(h(40, 50, 'indirimBitir', 99), { fiyat: 50, eski: 0 });
+  assert.deepEqual(h(40, 0, 'indirimBitir', 0), { fiyat: 40, eski: 0 });
+  for (const [x, yuv, beklenen] of [
+    [12.344, '', 12.34], [12.345, '', 12.35], [1.005, '', 1.01],
+    [12.24, '0.5', 12], [12.25, '0.5', 12.5], [12.74, '0.5', 12.5], [12.75, '0.5', 13],
+    [12.49, '1', 12], [12.5, '1', 13],
+    [12.1, '0.9', 12.9], [12.95, '0.9', 12.9], [13, '0.9', 13.9],
+    [12.01, '0.99', 12.99], [12.99, '0.99', 12.99], [13, '0.99', 13.99],
+  ]) assert.equal(RAF.yuvarla(x, yuv), beklenen, `${x} ${yuv}`);
+
+  const secili = [{ fiyat: 50, eski: 0 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }];
+  assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirim', 20, '', 7), 1);
+  assert.deepEqual(duz(secili[0]), { fiyat: 40, eski: 50, fiyatTarih: 7 });
+  assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirimBitir', 0, '', 8), 1);
+  assert.deepEqual(duz(secili[0]), { fiyat: 50, eski: 0, fiyatTarih: 8 });
+  assert.equal(RAF.topluUygula(secili.slice(1), 'tutar', 0, '', 9), 0);            // unchanged: no new price time
+  assert.equal(RAF.topluUygula(secili.slice(1), 'yuzdeAz', 100, '', 9), 0);        // 0 is never a price
+  assert.equal(secili[1].fiyatTarih, 3);
+});
+
+test('label sources, skip, cell positions, pages and summary', () => {
+  const U = [
+    { id: 'a', ad: 'A', fiyat: 1, adet: 3, basildi: 9, fiyatTarih: 1 },
+    { id: 'b', ad: 'B', fiyat: 1, eski: 2, basildi: 1, fiyatTarih: 5 },
+    { id: 'c', ad: 'C', fiyat: 1 },
+  ];
+  const k = (kaynak, secili = {}) => { const r = RAF.etiketKaynagi(U, kaynak, secili); return [r.urunler.map((u) => u.id).join(''), r.etiketler.map((u) => u.id).join('')]; };
+  assert.deepEqual(k('secili', { a: 1, c: 1 }), ['ac', 'aaac']);
+  assert.deepEqual(k('degisen'), ['bc', 'bc']);
+  assert.deepEqual(k('indirim'), ['b', 'b']);
+  assert.deepEqual(k('hepsi'), ['abc', 'aaabc']);
+  assert.equal(RAF.ozet(1, 3, 1), '1 ürün · 3 etiket · 1 sayfa');
+  assert.equal(RAF.ozet(0, 0, 1), '0 ürün · 0 etiket · 0 sayfa');
+
+  const a4 = RAF.sablonBul('a4-3x8');
+  const h = RAF.hucreler(a4, '5', 3);
+  assert.equal(h.sayfa, 1);
+  assert.deepEqual(duz(h.yer.map((y) => [y.j, y.x, y.y])), [[5, 140, 37.125], [6, 0, 74.25], [7, 70, 74.25]]);
+  for (const [sablon, atla, beklenen] of [['a4-3x8', '30', 23], ['a4-3x8', 'x', 0], ['a4-3x8', '-4', 0], ['t-58x40', '5', 0], ['a4-2x5', '9', 9]])
+    assert.equal(RAF.atlaSiniri(RAF.sablonBul(sablon), atla), beklenen, `${sablon} ${atla}`);
+  assert.deepEqual([RAF.hucreler(a4, 23, 2).sayfa, RAF.hucreler(a4, 0, 24).sayfa, RAF.hucreler(a4, 0, 25).sayfa, RAF.hucreler(a4, 0, 0).sayfa], [2, 1, 2, 1]);
+  const termal = RAF.hucreler(RAF.sablonBul('t-50x30'), 7, 3);
+  assert.deepEqual(duz([termal.sayfa, ...termal.yer.map((y) => `${y.sayfa}:${y.x},${y.y}`)]), [3, '0:0,0', '1:0,0', '2:0,0']);
+  const a37 = RAF.hucreler(RAF.sablonBul('a4-3x7'), 0, 4);
+  assert.deepEqual(duz(a37.yer[3]), { sayfa: 0, j: 3, x: 0, y: 42.75 });            // my = 0.45
+  assert.equal(RAF.sablonBul('yok').k, 'a4-3x8');
+  assert.deepEqual(duz(RAF.SABLON.map((s) => s.k)), ['a4-3x8', 'a4-3x7', 'a4-4x10', 'a4-2x5', 'a4-raf', 't-58x40', 't-50x30', 't-40x30', 't-100x50']);
+});
+
+test('label contents: price, discount, unit price, barcode text and bottom line thresholds', () => {
+  const A = { ...duz(RAF.varsayilanAyar()), magaza: 'Yıldız <Market>', gRaf: true, gMensei: true };
+  const u = { ad: 'Çay & Şeker', fiyat: 1234.5, eski: 1500, barkod: '8690000000005', birim: 'g', miktar: 500, raf: 'A-1', mensei: 'Rize' };
+  const gun = new Date(2026, 11, 6).getTime();
+  const et = (sablon, ek = {}, urun = u) => RAF.etiketHtml(urun, RAF.sablonBul(sablon), { ...A, ...ek }, gun, false);
+  const html = et('a4-3x8');
+  assert.match(html, /<span class="tl">1\.234<\/span><span class="kr">,50 ₺<\/span>/);
+  assert.match(html, /İNDİRİM %18/);
+  assert.match(html, /class="es">₺1\.500,00</);
+  assert.match(html, /class="bf">₺2\.469,00 \/ kg</);
+  assert.match(html, /Çay &amp; Şeker/);
+  assert.match(html, /<span>Yıldız &lt;Market&gt;<\/span><span>Raf A-1<\/span><span>Menşe: Rize<\/span><span>06\.12\.2026<\/span>/);
+  assert.match(html, /--h:37\.125mm;--p:2mm;--r:#e11d2e/);
+  assert.doesNotMatch(et('a4-3x8', { gIndirim: false }), /İNDİRİM|class="es"/);
+  assert.doesNotMatch(et('a4-3x8', { gBirim: false, gBarkod: false }), /\/ kg|<svg/);
+
+  // Barcode text from 33 mm, bottom line from 28 mm; the shelf strip has none.
+  for (const [sablon, yazi, alt] of [['a4-3x8', true, true], ['a4-3x7', true, true], ['a4-2x5', true, true], ['t-58x40', true, true],
+    ['t-100x50', true, true], ['a4-4x10', false, true], ['t-50x30', false, true], ['t-40x30', false, true], ['a4-raf', false, false]]) {
+    const h = et(sablon);
+    assert.equal(/<text /.test(h), yazi, `${sablon} barcode text`);
+    assert.equal(/class="ds"/.test(h), alt, `${sablon} bottom line`);
+  }
+  assert.match(et('a4-raf'), /class="et serit ind"/);
+  const s = RAF.sayfalarHtml([u, u], RAF.sablonBul('t-40x30'), A, 0, gun, true);
+  assert.equal(s.sayfa, 2);
+  assert.equal((s.html.match(/class="sayfa" style="width:40mm;height:30mm"/g) || []).length, 2);
+  assert.equal((s.html.match(/class="et ind cer"/g) || []).length, 2);
+});
+
+test('connection code and last synchronisation line', () => {
+  assert.equal(RAF.kodNormal('  qzt-0123456789abcdef0123 '), 'QZT-0123456789ABCDEF0123');
+  for (const [k, ok] of [['QZT-0123456789ABCDEF0123', true], ['QZT-0123456789ABCDEF012', false], ['QZT-0123456789ABCDEF012G', false], ['XZT-0123456789ABCDEF0123', false]])
+    assert.equal(RAF.kodGecerli(k), ok, k);
+  const son = new Date(2026, 11, 16, 9, 5).getTime();
+  assert.equal(RAF.sonEsitleme({}), '');
+  assert.equal(RAF.sonEsitleme({ son, firma: 'Yıldız A.Ş.', adet: 12 }), 'Son eşitleme: 16.12.2026 09:05 · Yıldız A.Ş. · 12 ürün');
+  assert.equal(RAF.sonEsitleme({ son, adet: 0 }), 'Son eşitleme: 16.12.2026 09:05');
+  const A = RAF.ayarKur({ sablon: 'a4-raf', gCer: false, fazla: 1 });
+  assert.deepEqual([A.sablon, A.gCer, A.gBarkod, A.renk, A.bosluk, A.fazla], ['a4-raf', false, true, '#e11d2e', 2, 1]);
+  assert.equal(RAF.ayarKur([1]).sablon, 'a4-3x8');
+});
