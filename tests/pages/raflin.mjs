@@ -7,7 +7,7 @@ import { programBaslat } from './program.mjs';
 // with `evet` (true by default) and recorded.
 export async function raflinAc(tarayici, secenek = {}) {
   const p = await programBaslat('raflin', [], secenek);
-  const sayfa = await tarayici.newPage({ viewport: { width: 1366, height: 860 } });
+  const sayfa = await tarayici.newPage({ viewport: { width: 1366, height: 860 }, deviceScaleFactor: secenek.olcek || 1 });
   const sorular = [], hatalar = [];
   sayfa.on('pageerror', (e) => hatalar.push(e.message));
   sayfa.on('dialog', (d) => { sorular.push(d.message()); return d.type() === 'confirm' && secenek.evet === false ? d.dismiss() : d.accept(); });

@@ -181,6 +181,11 @@ test('label contents: price, discount, unit price, barcode text and bottom line 
     assert.equal(/class="ds"/.test(h), alt, `${sablon} bottom line`);
   }
   assert.match(et('a4-raf'), /class="et serit ind"/);
+  // The price keeps 30% of the height where it fits and shrinks where it would reach the next column.
+  const kisa = { ...u, eski: 0, fiyat: 9.5 };
+  assert.equal(RAF.fiyatBoyu(9.5, RAF.sablonBul('a4-2x5'), 2, 0.56), 59.4 * 0.3);
+  assert.doesNotMatch(et('a4-2x5', {}, kisa), /class="fy" style/);
+  assert.match(et('t-40x30', {}, { ...u, fiyat: 1234.5 }), /class="fy" style="font-size:[0-5]\.\d+mm"/);
   const s = RAF.sayfalarHtml([u, u], RAF.sablonBul('t-40x30'), A, 0, gun, true);
   assert.equal(s.sayfa, 2);
   assert.equal((s.html.match(/class="sayfa" style="width:40mm;height:30mm"/g) || []).length, 2);

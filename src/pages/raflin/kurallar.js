@@ -303,6 +303,17 @@
     return '<span class="tl">' + p[0] + '</span><span class="kr">,' + p[1] + ' ₺</span>';
   }
 
+  // fiyatBoyu(amount, template, inner margin, share of the width) → the price's type size in mm:
+  // 30% of the label height, made smaller only where the figures would run into the next column
+  // (narrow thermal labels, four-figure prices). Widths are those of bold figures in em.
+  function fiyatBoyu(f, s, p, pay) {
+    var t = OV.para(f, true).split(',')[0];
+    var em = 0;
+    for (var i = 0; i < t.length; i++) em += t.charAt(i) === '.' ? 0.34 : 0.64;
+    em += 1.5;  // the raised ",kk ₺" at half size
+    return Math.min(s.h * 0.3, Math.max(0, (s.w - 2 * p) * pay) / em);
+  }
+
   // altSatir(product, settings, today) → the parts of the bottom line
   function altSatir(u, A, bugun) {
     var p = [];
@@ -325,7 +336,8 @@
     if (yer) stil = 'left:' + mm(yer.x) + ';top:' + mm(yer.y) + ';' + stil;
     var ic = ind ? '<div class="bant"><b>İNDİRİM %' + indirimYuzde(u) + '</b></div>' : '';
     var ad = '<div class="ad">' + OV.esc(u.ad) + '</div>';
-    var fiyat = '<div class="fy">' + fiyatHtml(u.fiyat) + '</div>';
+    var boy = fiyatBoyu(u.fiyat, s, OV.sayi(A.bosluk), s.raf ? 0.6 : (eski || bk ? 0.56 : 1));
+    var fiyat = '<div class="fy"' + (boy < s.h * 0.3 ? ' style="font-size:' + mm(boy) + '"' : '') + '>' + fiyatHtml(u.fiyat) + '</div>';
     var birim = bf ? '<div class="bf">' + OV.esc(bf) + '</div>' : '';
     if (s.raf) {
       ic += '<div class="sol">' + ad + (bk ? '<div class="bkk">' + bk + '</div>' : '') + '</div>' +
@@ -378,7 +390,7 @@
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet, tarihKisa: tarihKisa,
-    tarihSaat: tarihSaat, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
+    tarihSaat: tarihSaat, fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
     kodNormal: kodNormal, kodGecerli: kodGecerli, sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,
   };
 })(typeof window !== 'undefined' ? window : globalThis);
