@@ -2,9 +2,12 @@
 # Test fixture: "baslat DIR" makes a test CA and a certificate for localhost (once per build
 # folder), trusts the CA system-wide when run as root (libcurl and new Wine prefixes read the
 # system store), and starts the test ERP service; "durdur DIR" stops it and withdraws the CA.
+# "baslat DIR NAME" also puts the host name NAME into the certificate (for tests that reach the
+# service under the product's own host name through a proxy).
 set -eu
 komut=$1
 dir=$2
+ek_ad=${3:-}
 ca_sistem=/usr/local/share/ca-certificates/orvika-test-ca.crt
 case "$komut" in
 baslat)
@@ -13,7 +16,7 @@ baslat)
         openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=ORVIKA test CA" \
             -keyout "$dir/ca.key" -out "$dir/ca.crt" >/dev/null 2>&1
         openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" -keyout "$dir/sunucu.key" -out "$dir/sunucu.csr" >/dev/null 2>&1
-        printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' >"$dir/ek.cnf"
+        printf 'subjectAltName=DNS:localhost,IP:127.0.0.1%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' "${ek_ad:+,DNS:$ek_ad}" >"$dir/ek.cnf"
         openssl x509 -req -in "$dir/sunucu.csr" -CA "$dir/ca.crt" -CAkey "$dir/ca.key" -CAcreateserial -days 30 \
             -extfile "$dir/ek.cnf" -out "$dir/sunucu.crt" >/dev/null 2>&1
     fi

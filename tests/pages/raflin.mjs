@@ -12,6 +12,7 @@ export async function raflinAc(tarayici, secenek = {}) {
   sayfa.on('pageerror', (e) => hatalar.push(e.message));
   sayfa.on('dialog', (d) => { sorular.push(d.message()); return d.type() === 'confirm' && secenek.evet === false ? d.dismiss() : d.accept(); });
   if (secenek.baslangic) await sayfa.addInitScript(secenek.baslangic);
+  if (secenek.saat) await sayfa.clock.install();
   await sayfa.goto(p.adres);
   await sayfa.waitForSelector('body[data-hazir]');
   return {
