@@ -67,8 +67,20 @@
         case 'barkodsuz': if (!barkodHatali(u)) return false; break;
       }
       if (!ara) return true;
-      return OV.kucuk([u.ad || '', u.barkod || '', u.raf || '', u.kategori || ''].join(' ')).indexOf(ara) >= 0;
+      return aramaMetni(u).indexOf(ara) >= 0;
     });
+  }
+
+  // Turkish lower-casing is the costly part of a search over many products: each product keeps
+  // its lower-cased text for as long as the fields it is made of stay the same.
+  var aramaOnbellek = typeof WeakMap === 'function' ? new WeakMap() : null;
+  function aramaMetni(u) {
+    var ham = [u.ad || '', u.barkod || '', u.raf || '', u.kategori || ''].join(' ');
+    var o = aramaOnbellek && aramaOnbellek.get(u);
+    if (o && o.ham === ham) return o.kucuk;
+    var k = OV.kucuk(ham);
+    if (aramaOnbellek) aramaOnbellek.set(u, { ham: ham, kucuk: k });
+    return k;
   }
 
   function sayaclar(U, secili) {
