@@ -6,6 +6,7 @@
 #include "local/depo.hpp"
 #include "local/erp.hpp"
 #include "ortak/gomulu.hpp"
+#include "startup/ayarlar.hpp"
 #include "window/pencere.hpp"
 #include "window/pencere_islemleri.hpp"
 
@@ -42,6 +43,9 @@ std::string yerelSayfa(const std::string& anahtar) {
     std::string sayfa(gomuluOku(klasor + (anahtar == "tarvik" ? "tarvik.html" : "raflin.html")).value_or(""));
     dosyalariYerlestir(sayfa, klasor, "<link rel=\"stylesheet\" href=\"", "\">", "<style>", "</style>");
     dosyalariYerlestir(sayfa, klasor, "<script src=\"", "\"></script>", "<script>", "</script>");
+    // The kiosk's factory PIN is a build setting, not part of the page's source.
+    const std::string pin = "__FABRIKA_PIN__";
+    if (const size_t p = sayfa.find(pin); p != std::string::npos) sayfa.replace(p, pin.size(), OV_KIOSK_PIN);
     const std::string isaret = "<!--ORTAK-->";
     const size_t i = sayfa.find(isaret);
     if (i != std::string::npos) sayfa.replace(i, isaret.size(), "<script>" + ortakKutuphane() + "</script>");

@@ -64,6 +64,14 @@
     return Promise.resolve(ad);
   };
 
+  // dosyaMetni(bytes) → text of a chosen file: UTF-8, or Windows-1254 (the Turkish code page of
+  // spreadsheet exports) when UTF-8 gives the replacement character
+  OV.dosyaMetni = function (baytlar) {
+    var metin = new kok.TextDecoder('utf-8').decode(baytlar);
+    if (metin.indexOf('\uFFFD') >= 0) metin = new kok.TextDecoder('windows-1254').decode(baytlar);
+    return metin;
+  };
+
   // erpCek(code) → promise of the ERP answer object (always with "ok")
   OV.erpCek = function (kod) {
     if (!yerel) return Promise.resolve({ ok: false, mesaj: 'VELİS eşitlemesi yalnızca Windows programında çalışır.' });

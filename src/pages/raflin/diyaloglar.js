@@ -95,17 +95,11 @@
   }
   $('iMetin').addEventListener('input', onizle);
 
-  // Spreadsheet exports on Turkish Windows are often Windows-1254, not UTF-8.
-  S.metneCevir = function (baytlar) {
-    var metin = new TextDecoder('utf-8').decode(baytlar);
-    if (metin.indexOf('\uFFFD') >= 0) metin = new TextDecoder('windows-1254').decode(baytlar);
-    return metin;
-  };
   $('iDosya').addEventListener('change', function () {
     var f = this.files && this.files[0];
     if (!f) return;
     f.arrayBuffer().then(function (b) {
-      $('iMetin').value = S.metneCevir(new Uint8Array(b));
+      $('iMetin').value = OV.dosyaMetni(new Uint8Array(b));
       onizle();
     });
   });

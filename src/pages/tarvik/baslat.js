@@ -1,0 +1,24 @@
+// TARVİK's start-up: products, settings and statistics together, then the ERP record and a silent sync.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, TAR = kok.TAR, T = kok.TARVIK, d = kok.document;
+
+  T.hazir = Promise.all([OV.oku('urunler'), OV.oku('fiyat-ayar'), OV.oku('fiyat-istatistik')]).then(function (b) {
+    T.listeKur(b[0]);
+    T.A = TAR.ayarKur(b[1]);
+    T.ist = TAR.istatistikKur(b[2]);
+    // A PIN kept in the clear by an older version is replaced by its digest straight away.
+    if (/^\d{4}$/.test(String(T.A.pin || ''))) TAR.pinSakla(T.A, String(T.A.pin), kok.crypto).then(T.ayarYaz);
+    T.ayarlariUygula();
+    d.getElementById('gizli').focus();
+    d.body.setAttribute('data-hazir', '1');
+    return OV.oku('urun-kaynak');
+  }).then(function (k) {
+    T.K = k && typeof k === 'object' && !Array.isArray(k) ? k : {};
+    T.erpCiz();
+    if (T.K.jeton) return T.erpEsitle(true);
+  });
+  if (typeof kok.ovSurum === 'function') {
+    kok.ovSurum().then(function (v) { d.getElementById('ySurum').textContent = v; }, function () {});
+  }
+})(window);

@@ -1,0 +1,328 @@
+// TARVİK's administration: PIN dialog, the screen and its four tabs, import, quick price fix,
+// VELİS connection, campaigns, statistics and settings.
+(function (kok) {
+  'use strict';
+  var OV = kok.OV, TAR = kok.TAR, T = kok.TARVIK, d = kok.document;
+  var $ = function (id) { return d.getElementById(id); };
+  var fabrika = function () { return String(kok.TARVIK_FABRIKA_PIN || ''); };
+
+  T.ayarYaz = function () { OV.yaz('fiyat-ayar', T.A); };
+
+  // ---- PIN dialog ------------------------------------------------------------------------------
+
+  var giris = '', denetleniyor = false;
+  function noktaCiz() {
+    d.querySelectorAll('#pinNokta i').forEach(function (n, i) { n.classList.toggle('dolu', i < giris.length); });
+  }
+  T.pinAc = function () {
+    if (T.yonetim) return;
+    T.slaytKapat();
+    giris = '';
+    noktaCiz();
+    T.pinAcik = true;
+    $('pin').hidden = false;
+  };
+  function pinKapat() {
+    T.pinAcik = false;
+    $('pin').hidden = true;
+  }
+  function tus(t) {
+    if (denetleniyor) return;
+    if (t === 'C') giris = '';
+    else if (t === '←') giris = giris.slice(0, -1);
+    else if (/^\d$/.test(t) && giris.length < 4) giris += t;
+    noktaCiz();
+    if (giris.length !== 4) return;
+    denetleniyor = true;
+    TAR.pinDogru(T.A, giris, fabrika(), kok.crypto).then(function (dogru) {
+      if (dogru) {
+        denetleniyor = false;
+        pinKapat();
+        yonetimAc();
+        return;
+      }
+      T.bip(330, 0.25);
+      kok.setTimeout(function () {
+        denetleniyor = false;
+        giris = '';
+        noktaCiz();
+      }, 300);
+    });
+  }
+  d.querySelectorAll('#pin [data-t]').forEach(function (b) {
+    b.addEventListener('click', function () { tus(b.getAttribute('data-t')); });
+  });
+  $('pinVazgec').addEventListener('click', pinKapat);
+
+  // Five taps on the top right corner, each within 1.8 s of the previous one.
+  var dokunus = 0, dokunusZaman = 0;
+  $('kose').addEventListener('click', function () {
+    if (T.yonetim || T.pinAcik) return;
+    dokunus++;
+    kok.clearTimeout(dokunusZaman);
+    if (dokunus >= 5) {
+      dokunus = 0;
+      T.pinAc();
+      return;
+    }
+    dokunusZaman = kok.setTimeout(function () { dokunus = 0; }, 1800);
+  });
+
+  d.addEventListener('keydown', function (e) {
+    if (T.pinAcik) {
+      e.preventDefault();
+      if (/^\d$/.test(e.key)) tus(e.key);
+      else if (e.key === 'Backspace') tus('←');
+      else if (e.key === 'Escape') pinKapat();
+    } else if (T.yonetim && e.key === 'Escape') {
+      e.preventDefault();
+      yonetimKapat();
+    }
+  });
+
+  // ---- the screen ------------------------------------------------------------------------------
+
+  function yonetimAc() {
+    T.yonetim = true;
+    T.slaytKapat();
+    var A = T.A;
+    $('aAd').value = A.ad;
+    $('aAlt').value = A.alt;
+    $('aSure').value = A.sure;
+    $('aBos').value = A.bos;
+    $('aSl').value = A.sl;
+    $('aRenk').value = A.renk;
+    $('aSes').value = String(A.ses) === '0' ? '0' : '1';
+    $('aPin').value = '';
+    $('yOto').checked = !!A.oto;
+    $('yKayan').value = A.kayan || '';
+    slaytlariCiz();
+    istatistikCiz();
+    urunSayisi();
+    T.erpCiz();
+    $('yonetim').hidden = false;
+    if (TAR.fabrikaPiniMi(A)) OV.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.');
+  }
+  function yonetimKapat() {
+    T.yonetim = false;
+    $('yonetim').hidden = true;
+    T.ayarlariUygula();
+    T.bekle();
+    T.sonEtkinlik = Date.now();
+    $('gizli').focus();
+  }
+  $('yDon').addEventListener('click', yonetimKapat);
+  $('yTamEkran').addEventListener('click', function () { if (typeof kok.ovTamEkran === 'function') kok.ovTamEkran(); });
+  $('yKapat').addEventListener('click', function () {
+    if (!kok.confirm('TARVİK kapatılsın mı?')) return;
+    if (typeof kok.ovKapat === 'function') kok.ovKapat();
+    else kok.close();
+  });
+  d.querySelectorAll('.sekmeler button').forEach(function (b) {
+    b.addEventListener('click', function () {
+      var s = b.getAttribute('data-sekme');
+      d.querySelectorAll('.sekmeler button').forEach(function (x) { x.classList.toggle('secik', x === b); });
+      d.querySelectorAll('#yonetim .panel').forEach(function (p) { p.hidden = p.getAttribute('data-panel') !== s; });
+    });
+  });
+
+  // ---- products: import, quick fix -------------------------------------------------------------
+
+  function urunSayisi() { $('yUrunSayi').textContent = T.U.length; }
+  var satirlar = [];
+  function okunanlar() {
+    satirlar = OV.urunleriCoz($('yMetin').value);
+    $('yAktarDurum').textContent = satirlar.length ? satirlar.length + ' satır okundu' : '';
+  }
+  $('yMetin').addEventListener('input', okunanlar);
+  $('yDosya').addEventListener('change', function () {
+    var f = this.files && this.files[0];
+    if (!f) return;
+    f.arrayBuffer().then(function (b) {
+      $('yMetin').value = OV.dosyaMetni(new Uint8Array(b));
+      okunanlar();
+    });
+  });
+  $('yAktar').addEventListener('click', function () {
+    if (!satirlar.length) return;
+    var l = satirlar;
+    T.listeyiYenile().then(function () {
+      var s = TAR.iceAktar(T.U, l, Date.now());
+      return OV.yaz('urunler', T.U, true).then(function () {
+        T.idx = TAR.idxKur(T.U);
+        $('yMetin').value = '';
+        $('yDosya').value = '';
+        okunanlar();
+        urunSayisi();
+        OV.bildir(s.yeni + ' ürün eklendi, ' + s.guncel + ' fiyat güncellendi.', 'ok');
+      });
+    });
+  });
+
+  var hizli = null;
+  $('yAra').addEventListener('input', function () {
+    var t = this.value;
+    hizli = TAR.hizliBul(T.U, T.idx, t);
+    $('yBilgi').textContent = hizli ? hizli.ad + ' · şu an ' + OV.para(hizli.fiyat) : (t.trim() ? 'Bulunamadı' : '');
+  });
+  $('yFiyatKaydet').addEventListener('click', function () {
+    var f = OV.sayi($('yFiyat').value), secilen = hizli;
+    if (!secilen || !(f > 0)) {
+      OV.bildir('Ürün ve fiyat seçin.', 'h');
+      return;
+    }
+    T.listeyiYenile().then(function () {
+      var u = (secilen.barkod && T.idx[secilen.barkod]) || T.U.filter(function (x) { return x.id && x.id === secilen.id; })[0];
+      if (!u) return;
+      u.fiyat = f;
+      u.fiyatTarih = Date.now();
+      return OV.yaz('urunler', T.U, true).then(function () {
+        T.idx = TAR.idxKur(T.U);
+        OV.bildir(u.ad + ': ' + OV.para(f) + ' (RAFLİN\'te “fiyatı değişen” olarak işaretlendi)', 'ok');
+        $('yAra').value = '';
+        $('yFiyat').value = '';
+        $('yBilgi').textContent = '';
+        hizli = null;
+      });
+    });
+  });
+
+  // ---- VELİS -----------------------------------------------------------------------------------
+
+  T.erpCiz = function () {
+    $('yErpDurum').textContent = TAR.erpDurum(T.K);
+    $('yJeton').value = T.K.jeton || '';
+  };
+
+  T.erpEsitle = function (sessiz) {
+    return OV.oku('urun-kaynak').then(function (k) {
+      if (k && typeof k === 'object' && !Array.isArray(k)) T.K = k;
+      if (!T.K.jeton) return;
+      return OV.erpCek(T.K.jeton).then(function (c) {
+        if (!c || c.ok !== true) {
+          if (!sessiz) OV.bildir((c && c.mesaj) || 'Eşitlenemedi.', 'h');
+          return;
+        }
+        return T.listeyiYenile().then(function () {
+          var s = OV.erpBirlestir(T.U, Array.isArray(c.urunler) ? c.urunler : []);
+          T.K.son = Date.now();
+          T.K.adet = c.adet || 0;
+          T.K.firma = c.firma || '';
+          return Promise.all([OV.yaz('urunler', T.U, true), OV.yaz('urun-kaynak', T.K, true)]).then(function () {
+            T.idx = TAR.idxKur(T.U);
+            T.erpCiz();
+            urunSayisi();
+            if (!sessiz) OV.bildir('VELİS: ' + s.yeni + ' yeni ürün, ' + s.fiyat + ' fiyat değişikliği.', 'ok');
+          });
+        });
+      });
+    });
+  };
+
+  $('yEsitle').addEventListener('click', function () {
+    var kod = TAR.kodNormal($('yJeton').value);
+    if (!TAR.kodGecerli(kod)) {
+      OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
+      return;
+    }
+    T.K.jeton = kod;
+    OV.yaz('urun-kaynak', T.K, true).then(function () {
+      T.erpCiz();
+      T.erpEsitle(false);
+    });
+  });
+
+  kok.setInterval(function () {
+    if (!T.yonetim) T.erpEsitle(true);
+  }, 600000);
+
+  // ---- campaigns -------------------------------------------------------------------------------
+
+  function slaytlariCiz() {
+    $('ySlaytlar').innerHTML = T.A.slaytlar.map(function (s, i) {
+      var alan = function (f, ad) {
+        return '<input data-i="' + i + '" data-f="' + f + '" placeholder="' + ad + '" value="' + OV.esc(s[f] || '') + '">';
+      };
+      return '<div class="slayt-satiri">' + alan('b', 'Başlık') + alan('a', 'Alt yazı') + alan('e', 'Etiket') +
+        '<button type="button" data-sil="' + i + '" aria-label="Slaytı sil">×</button></div>';
+    }).join('');
+  }
+  $('ySlaytlar').addEventListener('input', function (e) {
+    var i = e.target.getAttribute('data-i'), f = e.target.getAttribute('data-f');
+    if (i === null || !T.A.slaytlar[i]) return;
+    T.A.slaytlar[i][f] = e.target.value;
+    T.ayarYaz();
+  });
+  $('ySlaytlar').addEventListener('click', function (e) {
+    var i = e.target.getAttribute('data-sil');
+    if (i === null) return;
+    T.A.slaytlar.splice(+i, 1);
+    slaytlariCiz();
+    T.ayarYaz();
+  });
+  $('ySlaytEkle').addEventListener('click', function () {
+    T.A.slaytlar.push({ e: 'Kampanya', b: '', a: '' });
+    slaytlariCiz();
+    T.ayarYaz();
+  });
+  $('yOto').addEventListener('change', function () {
+    T.A.oto = this.checked;
+    T.ayarYaz();
+  });
+  $('yKayan').addEventListener('input', function () {
+    T.A.kayan = this.value;
+    T.ayarYaz();
+  });
+
+  // ---- statistics ------------------------------------------------------------------------------
+
+  function istatistikCiz() {
+    var l = TAR.enCok(T.ist, T.idx);
+    $('yIstTablo').innerHTML = l.length
+      ? l.map(function (r) { return '<tr><td>' + OV.esc(r[0]) + '</td><td>' + OV.esc(r[1]) + '</td><td><b>' + r[2] + '</b></td></tr>'; }).join('')
+      : '<tr><td colspan="3">Henüz okutma yok.</td></tr>';
+    $('yBulunamayan').textContent = TAR.bulunamayanSatiri(T.ist);
+  }
+  $('yIstSifirla').addEventListener('click', function () {
+    if (!kok.confirm('İstatistik sıfırlansın mı?')) return;
+    T.ist = { o: {}, y: {} };
+    OV.yaz('fiyat-istatistik', T.ist, true);
+    istatistikCiz();
+  });
+  $('yIstDisa').addEventListener('click', function () {
+    OV.disaKaydet('bulunamayan-barkodlar.csv', TAR.bulunamayanCsv(T.ist)).then(function (yol) {
+      if (yol) OV.bildir('Kaydedildi: ' + yol, 'ok');
+    }, function () {});
+  });
+
+  // ---- settings --------------------------------------------------------------------------------
+
+  $('aRenk').innerHTML = TAR.RENKLER.map(function (r) { return '<option value="' + r[0] + '">' + OV.esc(r[1]) + '</option>'; }).join('');
+  [['aAd', 'ad'], ['aAlt', 'alt'], ['aRenk', 'renk'], ['aSes', 'ses']].forEach(function (x) {
+    var f = function () {
+      T.A[x[1]] = $(x[0]).value;
+      T.ayarYaz();
+    };
+    $(x[0]).addEventListener('input', f);
+    $(x[0]).addEventListener('change', f);
+  });
+  [['aSure', 'sure'], ['aBos', 'bos'], ['aSl', 'sl']].forEach(function (x) {
+    $(x[0]).addEventListener('change', function () {
+      T.A[x[1]] = TAR.sinirla(x[1], this.value);
+      this.value = T.A[x[1]];
+      T.ayarYaz();
+    });
+  });
+  $('aPin').addEventListener('change', function () {
+    var pin = this.value;
+    this.value = '';  // a PIN is never shown
+    if (!/^\d{4}$/.test(pin)) {
+      OV.bildir('PIN 4 rakam olmalı.', 'h');
+      return;
+    }
+    TAR.pinSakla(T.A, pin, kok.crypto).then(function () {
+      T.ayarYaz();
+      OV.bildir('PIN güncellendi.', 'ok');
+    });
+  });
+})(window);
