@@ -27,3 +27,11 @@ export function raflinKurallari() {
   vm.runInContext(readFileSync(new URL('../../src/pages/raflin/kurallar.js', import.meta.url), 'utf8'), ctx);
   return { OV: ctx.OV, RAF: ctx.RAF };
 }
+
+// TARVİK's rules over the library's pure part: {OV, TAR}.
+export function tarvikKurallari() {
+  const ctx = vm.createContext({ TextEncoder, Intl });
+  vm.runInContext(kaynak('ov-saf.js'), ctx);
+  vm.runInContext(readFileSync(new URL('../../src/pages/tarvik/kurallar.js', import.meta.url), 'utf8'), ctx);
+  return { OV: ctx.OV, TAR: ctx.TAR };
+}

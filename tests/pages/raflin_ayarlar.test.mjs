@@ -9,7 +9,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc, belge, belgeBekle, bildirimler, metin } from './raflin.mjs';
+import { raflinAc, belge, belgeBekle, bildirimler, metin } from './yerel_sayfa.mjs';
 
 const KOK = new URL('../../', import.meta.url).pathname;
 const ALAN = (readFileSync(join(KOK, 'build/linux/CMakeCache.txt'), 'utf8').match(/^ORVIKA_ALAN:STRING=(.*)$/m) || [])[1] || 'orvika.example';

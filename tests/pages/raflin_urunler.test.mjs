@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc, belgeBekle, bildirimler, metin, satirlar, urunUret } from './raflin.mjs';
+import { raflinAc, belgeBekle, bildirimler, metin, satirlar, urunUret } from './yerel_sayfa.mjs';
 
 let tarayici;
 before(async () => { tarayici = await tarayiciAc(); });

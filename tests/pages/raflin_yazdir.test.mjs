@@ -7,7 +7,7 @@ import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc, belgeBekle, bildirimler, metin } from './raflin.mjs';
+import { raflinAc, belgeBekle, bildirimler, metin } from './yerel_sayfa.mjs';
 
 // Records what the page had ready for the printer at each print call.
 const BASKI_GOZCUSU = `window.__baskilar = [];

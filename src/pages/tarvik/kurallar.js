@@ -37,7 +37,7 @@
   // acikRenk("#rrggbb") → 70% of the colour and 30% white
   function acikRenk(renk) {
     var m = /^#?([0-9a-f]{6})$/i.exec(String(renk || '').trim());
-    if (!m) return '#ed6170';
+    if (!m) return '#ea616d';  // that of the default colour
     var n = parseInt(m[1], 16), r = [(n >> 16) & 255, (n >> 8) & 255, n & 255];
     return '#' + r.map(function (c) {
       var x = Math.round(c * 0.7 + 255 * 0.3);

@@ -1,12 +1,14 @@
-// RAFLİN in headless Chromium through the portable host, with the real native store.
+// The local programs (RAFLİN, TARVİK) in headless Chromium through the portable host, with the real native store.
 import { readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { programBaslat } from './program.mjs';
 
-// raflinAc(browser, program options) → {p, sayfa, sorular, hatalar, kapat}; questions are answered
-// with `evet` (true by default) and recorded.
-export async function raflinAc(tarayici, secenek = {}) {
-  const p = await programBaslat('raflin', [], secenek);
+// sayfaAc(browser, program, options) → {p, sayfa, sorular, hatalar, kapat}; questions are answered
+// with `evet` (true by default) and recorded. Options also: baslangic (a script run before the
+// page's own), saat (Playwright's clock), olcek (device pixels per CSS pixel) and those of programBaslat.
+export const raflinAc = (tarayici, secenek) => sayfaAc(tarayici, 'raflin', secenek);
+export async function sayfaAc(tarayici, ad, secenek = {}) {
+  const p = await programBaslat(ad, [], secenek);
   const sayfa = await tarayici.newPage({ viewport: { width: 1366, height: 860 }, deviceScaleFactor: secenek.olcek || 1 });
   const sorular = [], hatalar = [];
   sayfa.on('pageerror', (e) => hatalar.push(e.message));

@@ -1,0 +1,113 @@
+// TARVİK's rules without a page: look-up, settings limits, slides, statistics, import, quick fix,
+// ERP state, and the PIN digest in both its forms.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pbkdf2Sync, webcrypto } from 'node:crypto';
+import { tarvikKurallari } from './ov_yukle.mjs';
+
+const { TAR } = tarvikKurallari();
+const duz = (x) => JSON.parse(JSON.stringify(x));
+
+test('code look-up: completed EAN forms and the leading-zero rules', () => {
+  const U = [
+    { id: 'a', ad: 'Çay', barkod: '869000000000' },          // stored without its check digit
+    { id: 'b', ad: 'Kalem', barkod: '0400638133393' },       // 13 digits with a leading 0
+    { id: 'c', ad: 'Defter', barkod: '123456789012' },       // 12 digits
+    { id: 'd', ad: 'Silgi', barkod: 'S-1' },
+    { id: 'e', ad: 'Eski silgi', barkod: 'S-1' },            // a later product with the same code wins
+    { id: 'f', ad: 'Barkodsuz', barkod: '' },
+  ];
+  const idx = TAR.idxKur(U);
+  for (const [kod, beklenen] of [
+    ['8690000000005', 'a'], ['869000000000', 'a'],
+    ['400638133393', 'b'],          // 12-digit scan: also tried with "0" in front
+    ['0123456789012', 'c'],         // 13 digits beginning with 0: also tried without it
+    ['S-1', 'e'], ['1123456789012', null], ['', null], ['86900000000', null],
+  ]) assert.equal(TAR.bul(idx, kod)?.id ?? null, beklenen, kod);
+  assert.deepEqual(duz(TAR.cipler({ miktar: 1000, birim: 'g', mensei: 'Rize', raf: 'A-1', kategori: 'İçecek' })), ['1.000 g', 'Menşe: Rize', 'Reyon A-1', 'İçecek']);
+  assert.deepEqual(duz(TAR.cipler({ miktar: 0.5, birim: 'koli' })), ['0,5']);
+});
+
+test('settings: defaults, limits, colours, ticker', () => {
+  const A = TAR.ayarKur({ sure: 12, slaytlar: 'bozuk' });
+  assert.deepEqual([A.ad, A.alt, A.sure, A.bos, A.sl, A.renk, A.ses, A.oto, A.kayan, duz(A.slaytlar)], ['Mağazamız', 'Fiyat gör', 12, 45, 7, '#e11d2e', '1', true, '', []]);
+  assert.equal(TAR.ayarKur(null).slaytlar[0].b, 'Hafta sonu fırsatları');
+  for (const [alan, v, beklenen] of [['sure', '100', 60], ['sure', 'x', 3], ['sure', '2', 3], ['sure', '8', 8], ['bos', '5', 10], ['bos', '700', 600], ['bos', '', 10], ['sl', '61', 60]])
+    assert.equal(TAR.sinirla(alan, v), beklenen, `${alan} ${v}`);
+  assert.equal(TAR.acikRenk('#e11d2e'), '#ea616d');
+  assert.equal(TAR.acikRenk('kırmızı'), '#ea616d');   // unreadable: that of the default colour
+  assert.equal(TAR.acikRenk('#000000'), '#4d4d4d');
+  assert.deepEqual(duz(TAR.kayanlar('  Taksit \n\n\r\nİndirim  ')), ['Taksit', 'İndirim']);
+  assert.equal(TAR.kayanSure(['kısa']), 18);
+  assert.equal(TAR.kayanSure(['x'.repeat(150)]), 25);
+});
+
+test('slides: titled campaigns, then discounted products by relative discount, at most 8', () => {
+  const indirimli = Array.from({ length: 10 }, (_, i) => ({ ad: `Ü${i}`, fiyat: 100 - i * 5, eski: 100 }));
+  const U = [{ ad: 'Normal', fiyat: 10, eski: 0 }, ...indirimli];
+  const A = { slaytlar: [{ e: '', b: 'Fırsat', a: 'alt' }, { e: 'X', b: '', a: 'başlıksız' }], oto: true };
+  const l = TAR.slaytListesi(A, U);
+  assert.equal(l.length, 9);
+  assert.deepEqual(duz(l[0]), { e: 'Kampanya', b: 'Fırsat', a: 'alt' });
+  assert.deepEqual(duz(l[1]), { e: '%45 indirim', b: 'Ü9', a: '', eski: 100, fiyat: 55 });
+  assert.equal(l[8].b, 'Ü2');
+  assert.equal(TAR.slaytListesi({ slaytlar: [{ b: '' }], oto: false }, U).length, 0);
+});
+
+test('statistics, not-found export, import, quick fix and ERP state', () => {
+  const U = [{ id: 'a', ad: 'Çay', barkod: '8690000000005', fiyat: 50, eski: 0, birim: 'kg', raf: 'A', fiyatTarih: 1 },
+    { id: 'b', ad: 'Kalem', barkod: 'K-1', fiyat: 5, eski: 0, fiyatTarih: 1 }];
+  const idx = TAR.idxKur(U);
+  const ist = TAR.istatistikKur({ o: { '8690000000005': 3, 'K-1': 7, 'X': 1 }, y: { 111: 2, 222: 1 } });
+  assert.deepEqual(duz(TAR.enCok(ist, idx)), [['Kalem', 'K-1', 7], ['Çay', '8690000000005', 3], ['—', 'X', 1]]);
+  assert.equal(TAR.bulunamayanSatiri(ist), 'Bulunamayan barkodlar: 111, 222');
+  assert.equal(TAR.bulunamayanSatiri(TAR.istatistikKur({ y: { 1: 1 } })), 'Bulunamayan barkodlar: yok');  // no "o": both emptied
+  assert.equal(TAR.bulunamayanCsv(ist), 'Barkod;Okutma\r\n111;2\r\n222;1');
+
+  // The kiosk's import: price and name of a known product, nothing else; new rows are not looked up.
+  const satirlar = [
+    { barkod: '8690000000005', ad: 'Çay Filiz', fiyat: 50, eski: 60, birim: 'g', raf: 'Z' },
+    { barkod: '999', ad: 'Yeni', fiyat: 3, eski: 0, birim: 'adet', miktar: 0 },
+    { barkod: '999', ad: 'Yeni 2', fiyat: 4, eski: 0, birim: 'adet', miktar: 0 },
+    { barkod: 'K-1', ad: '', fiyat: 6, eski: 0 },
+    { barkod: '', ad: 'Fiyatsız', fiyat: 0 },
+  ];
+  assert.deepEqual(duz(TAR.iceAktar(U, satirlar, 9)), { yeni: 2, guncel: 1 });
+  assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '8690000000005', fiyat: 50, eski: 0, birim: 'kg', raf: 'A', fiyatTarih: 1 });
+  assert.deepEqual([U[1].ad, U[1].fiyat, U[1].fiyatTarih], ['Kalem', 6, 9]);
+  assert.deepEqual(U.slice(2).map((u) => u.ad), ['Yeni', 'Yeni 2']);
+
+  const idx2 = TAR.idxKur(U);
+  for (const [t, beklenen] of [['8690000000005', 'Çay Filiz'], [' K-1 ', 'Kalem'], ['FİLİZ', 'Çay Filiz'], ['ka', null], ['yen', 'Yeni'], ['', null], ['xyz', null]])
+    assert.equal(TAR.hizliBul(U, idx2, t)?.ad ?? null, beklenen, t);
+
+  const son = new Date(2026, 11, 16, 9, 5).getTime();
+  assert.equal(TAR.erpDurum({}), '');
+  assert.equal(TAR.erpDurum({ jeton: 'QZT-1' }), '· henüz eşitlenmedi');
+  assert.equal(TAR.erpDurum({ jeton: 'QZT-1', son, adet: 2 }), '· son eşitleme 16.12.2026 09:05 · 2 ürün');
+});
+
+test('PIN: PBKDF2-SHA256 the same with Web Crypto and without it; only the digest is kept', async () => {
+  const tuz = '00112233445566778899aabbccddeeff';
+  const node = pbkdf2Sync('4826', Buffer.from(tuz, 'hex'), TAR.PIN_TEKRAR, 32, 'sha256').toString('hex');
+  assert.equal(await TAR.pinOzu('4826', tuz, webcrypto), node);
+  assert.equal(await TAR.pinOzu('4826', tuz, null), node);           // no crypto.subtle: the page's own
+  assert.equal(await TAR.pinOzu('4826', tuz, { subtle: { importKey: () => Promise.reject(new Error('yok')) } }), node);
+
+  for (const kripto of [webcrypto, null]) {
+    const A = { pin: '1111' };
+    await TAR.pinSakla(A, '4826', kripto);
+    assert.equal('pin' in A, false);
+    assert.equal(JSON.stringify(A).includes('4826'), false);
+    assert.match(A.pinOz.tuz, /^[0-9a-f]{32}$/);
+    assert.equal(await TAR.pinDogru(A, '4826', '7391', webcrypto), true);
+    assert.equal(await TAR.pinDogru(A, '4826', '7391', null), true);
+    assert.equal(await TAR.pinDogru(A, '7391', '7391', webcrypto), false);   // the factory PIN no longer opens
+    assert.equal(TAR.fabrikaPiniMi(A), false);
+  }
+  assert.equal(await TAR.pinDogru({ pin: '2468' }, '2468', '7391', null), true);   // an older document
+  assert.equal(await TAR.pinDogru({ pin: '2468' }, '7391', '7391', null), false);
+  assert.equal(await TAR.pinDogru({}, '7391', '7391', null), true);
+  assert.equal(TAR.fabrikaPiniMi({}), true);
+  assert.equal(TAR.fabrikaPiniMi({ pin: '2468' }), false);
+});
