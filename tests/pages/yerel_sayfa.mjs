@@ -48,3 +48,12 @@ export const satirlar = (sayfa) => sayfa.$$eval('#satirlar tr[data-id]', (e) => 
 export function urunUret(n, ad = 'Ürün', ek = {}) {
   return Array.from({ length: n }, (_, i) => ({ id: `u${i + 1}`, ad: `${ad} ${i + 1}`, barkod: '', fiyat: 10 + i, eski: 0, birim: 'adet', adet: 1, basildi: 5, fiyatTarih: 1, ...ek }));
 }
+
+// Records the frequency of every tone the page starts.
+export const BIP_GOZCUSU = `window.__bipler = [];
+  const yeniOsilator = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const o = yeniOsilator.call(this), basla = o.start.bind(o);
+    o.start = (...a) => { window.__bipler.push(o.frequency.value); return basla(...a); };
+    return o;
+  };`;
