@@ -193,9 +193,9 @@ test('label contents: price, discount, unit price, barcode text and bottom line 
 });
 
 test('connection code and last synchronisation line', () => {
-  assert.equal(RAF.kodNormal('  qzt-0123456789abcdef0123 '), 'QZT-0123456789ABCDEF0123');
-  for (const [k, ok] of [['QZT-0123456789ABCDEF0123', true], ['QZT-0123456789ABCDEF012', false], ['QZT-0123456789ABCDEF012G', false], ['XZT-0123456789ABCDEF0123', false]])
-    assert.equal(RAF.kodGecerli(k), ok, k);
+  for (const [k, beklenen] of [['  qzt-0123456789abcdef0123 ', 'QZT-0123456789ABCDEF0123'], ['QZT-0123456789ABCDEF012', ''],
+    ['QZT-0123456789ABCDEF012G', ''], ['XZT-0123456789ABCDEF0123', ''], [null, '']])
+    assert.equal(OV.erpKodu(k), beklenen, k);
   const son = new Date(2026, 11, 16, 9, 5).getTime();
   assert.equal(RAF.sonEsitleme({}), '');
   assert.equal(RAF.sonEsitleme({ son, firma: 'Yıldız A.Ş.', adet: 12 }), 'Son eşitleme: 16.12.2026 09:05 · Yıldız A.Ş. · 12 ürün');

@@ -209,6 +209,12 @@
     return sonuc;
   }
 
+  // erpKodu(typed) → the connection code trimmed and in capitals, or "" when it is not QZT- and 20 hex digits
+  function erpKodu(v) {
+    var k = String(v == null ? '' : v).trim().toUpperCase();
+    return /^QZT-[A-F0-9]{20}$/.test(k) ? k : '';
+  }
+
   // ---- barcodes (EAN-13, EAN-8: ISO/IEC 15420; Code 128: ISO/IEC 15417) -------------------
 
   var EL = ['0001101', '0011001', '0010011', '0111101', '0100011', '0110001', '0101111', '0111011', '0110111', '0001011'];
@@ -319,7 +325,7 @@
 
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
-    urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir,
+    urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
   };
   for (var ad in uyeler) OV[ad] = uyeler[ad];

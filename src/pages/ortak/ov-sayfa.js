@@ -72,6 +72,18 @@
     return metin;
   };
 
+  // dosyadanMetne(file field, text area, then): a chosen file's text goes into the text area
+  OV.dosyadanMetne = function (dosyaAlani, metinAlani, sonra) {
+    dosyaAlani.addEventListener('change', function () {
+      var f = dosyaAlani.files && dosyaAlani.files[0];
+      if (!f) return;
+      f.arrayBuffer().then(function (b) {
+        metinAlani.value = OV.dosyaMetni(new Uint8Array(b));
+        sonra();
+      });
+    });
+  };
+
   // erpCek(code) → promise of the ERP answer object (always with "ok")
   OV.erpCek = function (kod) {
     if (!yerel) return Promise.resolve({ ok: false, mesaj: 'VELİS eşitlemesi yalnızca Windows programında çalışır.' });

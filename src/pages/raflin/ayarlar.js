@@ -60,8 +60,8 @@
   };
 
   $('bEsitle').addEventListener('click', function () {
-    var kod = RAF.kodNormal($('jeton').value);
-    if (!RAF.kodGecerli(kod)) {
+    var kod = OV.erpKodu($('jeton').value);
+    if (!kod) {
       OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
       return;
     }

@@ -95,14 +95,7 @@
   }
   $('iMetin').addEventListener('input', onizle);
 
-  $('iDosya').addEventListener('change', function () {
-    var f = this.files && this.files[0];
-    if (!f) return;
-    f.arrayBuffer().then(function (b) {
-      $('iMetin').value = OV.dosyaMetni(new Uint8Array(b));
-      onizle();
-    });
-  });
+  OV.dosyadanMetne($('iDosya'), $('iMetin'), onizle);
 
   S.iceAc = function () {
     S.diyaloglariKapat();

@@ -381,8 +381,6 @@
 
   var YUVARLAMA = [['', 'Yuvarlama yok'], ['0.5', "0,50'ye"], ['1', 'Tam liraya'], ['0.9', 'x,90 ile bitir'], ['0.99', 'x,99 ile bitir']];
 
-  function kodNormal(v) { return String(v || '').trim().toUpperCase(); }
-  function kodGecerli(k) { return /^QZT-[A-F0-9]{20}$/.test(k); }
 
   function sonEsitleme(K) {
     if (!K || !K.son) return '';
@@ -403,6 +401,6 @@
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet, tarihKisa: tarihKisa,
     tarihSaat: tarihSaat, fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
-    kodNormal: kodNormal, kodGecerli: kodGecerli, sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,
+    sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,
   };
 })(typeof window !== 'undefined' ? window : globalThis);

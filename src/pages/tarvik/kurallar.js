@@ -180,8 +180,6 @@
     if (K && K.jeton) return '· henüz eşitlenmedi';
     return '';
   }
-  function kodNormal(v) { return String(v || '').trim().toUpperCase(); }
-  function kodGecerli(k) { return /^QZT-[A-F0-9]{20}$/.test(k); }
 
   // ---- PIN digest: PBKDF2 with SHA-256 ---------------------------------------------------------
   // Web Crypto does it where the page has it; the same function in plain script stands in where it
@@ -329,7 +327,7 @@
     kayanlar: kayanlar, kayanSure: kayanSure, idxKur: idxKur, bul: bul, cipler: cipler, indirimdeMi: indirimdeMi,
     indirimYuzde: indirimYuzde, slaytListesi: slaytListesi, istatistikKur: istatistikKur, enCok: enCok,
     bulunamayanSatiri: bulunamayanSatiri, bulunamayanCsv: bulunamayanCsv, iceAktar: iceAktar, hizliBul: hizliBul,
-    saat: saat, gun: gun, tarihSaat: tarihSaat, erpDurum: erpDurum, kodNormal: kodNormal, kodGecerli: kodGecerli,
+    saat: saat, gun: gun, tarihSaat: tarihSaat, erpDurum: erpDurum,
     sha256: sha256, kelimeBayt: kelimeBayt, pbkdf2Saf: pbkdf2Saf, pinOzu: pinOzu, pinSakla: pinSakla, pinDogru: pinDogru,
     fabrikaPiniMi: fabrikaPiniMi, hex: hex, PIN_TEKRAR: PIN_TEKRAR,
   };

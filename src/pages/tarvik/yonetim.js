@@ -135,14 +135,7 @@
     $('yAktarDurum').textContent = satirlar.length ? satirlar.length + ' satır okundu' : '';
   }
   $('yMetin').addEventListener('input', okunanlar);
-  $('yDosya').addEventListener('change', function () {
-    var f = this.files && this.files[0];
-    if (!f) return;
-    f.arrayBuffer().then(function (b) {
-      $('yMetin').value = OV.dosyaMetni(new Uint8Array(b));
-      okunanlar();
-    });
-  });
+  OV.dosyadanMetne($('yDosya'), $('yMetin'), okunanlar);
   $('yAktar').addEventListener('click', function () {
     if (!satirlar.length) return;
     var l = satirlar;
@@ -220,8 +213,8 @@
   };
 
   $('yEsitle').addEventListener('click', function () {
-    var kod = TAR.kodNormal($('yJeton').value);
-    if (!TAR.kodGecerli(kod)) {
+    var kod = OV.erpKodu($('yJeton').value);
+    if (!kod) {
       OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
       return;
     }
