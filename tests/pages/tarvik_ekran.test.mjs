@@ -1,5 +1,7 @@
 // TARVİK's customer screen with a keyboard-wedge scanner, on Playwright's clock.
 import { test, before, after } from 'node:test';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { tarayiciAc } from './tarayici.mjs';
 import { sayfaAc, belgeBekle, BIP_GOZCUSU } from './yerel_sayfa.mjs';
@@ -104,6 +106,22 @@ test('idle slides: after bos seconds, one after another, closed by a key; never 
   try {
     await s.clock.runFor(120000);
     assert.equal(await gorunen(s), 'bekle');
+  } finally {
+    await r.kapat();
+  }
+});
+
+test('a price changed by the label program shows within a minute', async () => {
+  const r = await kioskAc();
+  const s = r.sayfa;
+  try {
+    const yeni = URUNLER.map((u) => (u.id === 'b' ? { ...u, fiyat: 14.5 } : u));
+    writeFileSync(join(r.p.veri, 'urunler.json'), JSON.stringify(yeni));
+    await s.clock.runFor(60000);
+    await s.waitForFunction(() => window.TARVIK.U.some((u) => u.fiyat === 14.5));
+    await s.keyboard.type('0400638133393');
+    await s.keyboard.press('Enter');
+    assert.equal(await s.$eval('#sFiyat', (e) => e.textContent), '14,50 ₺');
   } finally {
     await r.kapat();
   }
