@@ -106,7 +106,13 @@ public:
             bool izin = (host == "127.0.0.1:" + p || host == "localhost:" + p) && r.path.rfind(onek, 0) == 0;
             // A page of another origin must not call in: POSTs carry our own origin.
             if (izin && r.method != "GET" && r.method != "HEAD") izin = r.has_header("Origin") && r.get_header_value("Origin") == "http://" + host;
-            if (izin) return httplib::Server::HandlerResponse::Unhandled;
+            if (izin) {
+                // Nothing to gain from compression on the loopback, and the library's brotli runs at
+                // its slowest setting (seconds for a document of megabytes). The request is the
+                // server's own object, passed here read-only only by the handler's signature.
+                const_cast<httplib::Request&>(r).headers.erase("Accept-Encoding");
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
             res.status = 403;
             res.set_content("Yasak", "text/plain; charset=utf-8");
             return httplib::Server::HandlerResponse::Handled;
@@ -305,17 +311,20 @@ private:
             });
     }
 
+    // One event: every line of the script a "data:" line (CR, LF and CRLF all end a line).
     static std::string olayMetni(const std::string& betik) {
-        std::string s = "data: ";
-        for (size_t i = 0; i < betik.size(); ++i) {
-            const char c = betik[i];
-            if (c == '\r' || c == '\n') {
-                if (c == '\r' && i + 1 < betik.size() && betik[i + 1] == '\n') ++i;
-                s += "\ndata: ";
-            } else {
-                s += c;
-            }
+        std::string s;
+        s.reserve(betik.size() + 16);
+        s += "data: ";
+        size_t i = 0;
+        for (;;) {
+            const size_t son = betik.find_first_of("\r\n", i);
+            if (son == std::string::npos) break;
+            s.append(betik, i, son - i);
+            s += "\ndata: ";
+            i = son + (betik[son] == '\r' && son + 1 < betik.size() && betik[son + 1] == '\n' ? 2 : 1);
         }
+        s.append(betik, i, std::string::npos);
         return s + "\n\n";
     }
 
