@@ -44,7 +44,13 @@ test('replies settle in the order of the calls', async () => {
     });
     assert.deepEqual(sira, [...Array(25).keys()]);
     assert.equal(readFileSync(`${p.veri}/sira.json`, 'utf8'), '24');
+    // A whole document in one reply, as the page asked for it.
+    const buyuk = 'ş"\\\n'.repeat(300000);
+    assert.equal(await sayfa.evaluate((b) => window.ovVeriYaz('buyuk', b).then(() => window.ovVeri('buyuk')).then((x) => x === b), buyuk), true);
     await sayfa.close();
+    // The document is sent as it is, never compressed (on the loopback that only costs time).
+    const basliklar = await new Promise((coz, red) => http.get(p.adres, { headers: { 'Accept-Encoding': 'br, gzip, deflate' } }, (y) => { y.resume(); coz(y.headers); }).on('error', red));
+    assert.equal(basliklar['content-encoding'], undefined);
   } finally {
     await p.kapat();
   }
