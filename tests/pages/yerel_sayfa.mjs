@@ -29,7 +29,7 @@ export function belge(p, ad) {
 }
 
 // Waits until the document on disk satisfies `kosul` (deferred writes land 350 ms after the last change).
-export async function belgeBekle(p, ad, kosul, ms = 5000) {
+export async function belgeBekle(p, ad, kosul, ms = 15000) {
   const son = Date.now() + ms;
   for (;;) {
     let d = null;
