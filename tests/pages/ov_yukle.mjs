@@ -20,18 +20,12 @@ export function sayfa(pencere) {
   return ctx;
 }
 
-// RAFLİN's rules over the library's pure part: {OV, RAF}.
-export function raflinKurallari() {
-  const ctx = vm.createContext({});
-  vm.runInContext(kaynak('ov-saf.js'), ctx);
-  vm.runInContext(readFileSync(new URL('../../src/pages/raflin/kurallar.js', import.meta.url), 'utf8'), ctx);
-  return { OV: ctx.OV, RAF: ctx.RAF };
-}
-
-// TARVİK's rules over the library's pure part: {OV, TAR}.
-export function tarvikKurallari() {
+// A local program's rules (src/pages/<program>/kurallar.js) over the library's pure part.
+function kurallar(program) {
   const ctx = vm.createContext({ TextEncoder, Intl });
   vm.runInContext(kaynak('ov-saf.js'), ctx);
-  vm.runInContext(readFileSync(new URL('../../src/pages/tarvik/kurallar.js', import.meta.url), 'utf8'), ctx);
-  return { OV: ctx.OV, TAR: ctx.TAR };
+  vm.runInContext(readFileSync(new URL(`../../src/pages/${program}/kurallar.js`, import.meta.url), 'utf8'), ctx);
+  return ctx;
 }
+export const raflinKurallari = () => { const c = kurallar('raflin'); return { OV: c.OV, RAF: c.RAF }; };
+export const tarvikKurallari = () => { const c = kurallar('tarvik'); return { OV: c.OV, TAR: c.TAR }; };

@@ -50,6 +50,44 @@
     return Date.now().toString(36) + r.slice(0, 5);
   }
 
+  // ustuneKoy(defaults, stored) → the defaults with the stored document's own fields laid over them
+  function ustuneKoy(varsayilan, kayitli) {
+    if (kayitli && typeof kayitli === 'object' && !Array.isArray(kayitli)) {
+      for (var k in kayitli) if (Object.prototype.hasOwnProperty.call(kayitli, k)) varsayilan[k] = kayitli[k];
+    }
+    return varsayilan;
+  }
+
+  // Turkish short date (day.month.year) and date with time, as both programs show them
+  function iki(n) { return (n < 10 ? '0' : '') + n; }
+  function tarihKisa(ms) {
+    var t = new Date(ms);
+    return iki(t.getDate()) + '.' + iki(t.getMonth() + 1) + '.' + t.getFullYear();
+  }
+  function tarihSaat(ms) {
+    var t = new Date(ms);
+    return tarihKisa(ms) + ' ' + iki(t.getHours()) + ':' + iki(t.getMinutes());
+  }
+
+  // ---- the product record ---------------------------------------------------------------------
+
+  // On discount: a former price above a price above 0; the percentage rounded to a whole number.
+  function indirimdeMi(u) { return sayi(u.eski) > sayi(u.fiyat) && sayi(u.fiyat) > 0; }
+  function indirimYuzde(u) { return Math.round((1 - sayi(u.fiyat) / sayi(u.eski)) * 100); }
+
+  // barkodDizini(products) → barcode → the first product with it
+  function barkodDizini(U) {
+    var d = {};
+    U.forEach(function (u) { if (u.barkod && !d[u.barkod]) d[u.barkod] = u; });
+    return d;
+  }
+
+  // fiyatHtml(amount) → the lira part, then the smaller raised ",kk ₺" (labels and the kiosk)
+  function fiyatHtml(f) {
+    var p = para(f, true).split(',');
+    return '<span class="tl">' + p[0] + '</span><span class="kr">,' + p[1] + ' ₺</span>';
+  }
+
   // ---- product import and export ----------------------------------------------------------
 
   var ALAN = [
@@ -326,6 +364,8 @@
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
     urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
+    ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
+    barkodDizini: barkodDizini, fiyatHtml: fiyatHtml,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
   };
   for (var ad in uyeler) OV[ad] = uyeler[ad];

@@ -33,13 +33,7 @@
   }
 
   // ayarKur(stored) → the defaults with the stored fields laid over them
-  function ayarKur(kayitli) {
-    var a = varsayilanAyar();
-    if (kayitli && typeof kayitli === 'object' && !Array.isArray(kayitli)) {
-      for (var k in kayitli) if (Object.prototype.hasOwnProperty.call(kayitli, k)) a[k] = kayitli[k];
-    }
-    return a;
-  }
+  function ayarKur(kayitli) { return OV.ustuneKoy(varsayilanAyar(), kayitli); }
 
   function sablonBul(k) {
     for (var i = 0; i < SABLON.length; i++) if (SABLON[i].k === k) return SABLON[i];
@@ -48,8 +42,6 @@
 
   // ---- marks on a product --------------------------------------------------------------------
 
-  function indirimdeMi(u) { return OV.sayi(u.eski) > OV.sayi(u.fiyat) && OV.sayi(u.fiyat) > 0; }
-  function indirimYuzde(u) { return Math.round((1 - OV.sayi(u.fiyat) / OV.sayi(u.eski)) * 100); }
   function degisenMi(u) { return !u.basildi || (u.fiyatTarih || 0) > u.basildi; }
   function barkodHatali(u) { return !u.barkod || !OV.barkodCoz(u.barkod); }
 
@@ -62,7 +54,7 @@
       if (f.kategori && (u.kategori || '') !== f.kategori) return false;
       switch (f.filtre) {
         case 'degisen': if (!degisenMi(u)) return false; break;
-        case 'indirim': if (!indirimdeMi(u)) return false; break;
+        case 'indirim': if (!OV.indirimdeMi(u)) return false; break;
         case 'secili': if (!secili[u.id]) return false; break;
         case 'barkodsuz': if (!barkodHatali(u)) return false; break;
       }
@@ -87,7 +79,7 @@
     var s = { urun: U.length, degisen: 0, indirim: 0, secili: Object.keys(secili).length };
     U.forEach(function (u) {
       if (degisenMi(u)) s.degisen++;
-      if (indirimdeMi(u)) s.indirim++;
+      if (OV.indirimdeMi(u)) s.indirim++;
     });
     return s;
   }
@@ -153,15 +145,9 @@
     return { urun: u, yeni: !mevcut };
   }
 
-  function barkodDizini(U) {
-    var d = {};
-    U.forEach(function (u) { if (u.barkod && !d[u.barkod]) d[u.barkod] = u; });
-    return d;
-  }
-
   // iceAktarOnizleme(products, rows) → {satir, yeni, guncelleme, ilk}
   function iceAktarOnizleme(U, satirlar) {
-    var d = barkodDizini(U), s = { satir: satirlar.length, yeni: 0, guncelleme: 0, ilk: satirlar[0] || null };
+    var d = OV.barkodDizini(U), s = { satir: satirlar.length, yeni: 0, guncelleme: 0, ilk: satirlar[0] || null };
     satirlar.forEach(function (r) {
       if (r.barkod && d[r.barkod]) s.guncelleme++;
       else s.yeni++;
@@ -171,7 +157,7 @@
 
   // iceAktar(products, rows, default origin, now) → {eklenen, guncellenen (prices)}
   function iceAktar(U, satirlar, mensei, simdi) {
-    var d = barkodDizini(U), s = { eklenen: 0, guncellenen: 0 };
+    var d = OV.barkodDizini(U), s = { eklenen: 0, guncellenen: 0 };
     satirlar.forEach(function (r) {
       var u = r.barkod && d[r.barkod];
       if (u) {
@@ -262,7 +248,7 @@
   function etiketKaynagi(U, kaynak, secili) {
     var urunler = U.filter(function (u) {
       if (kaynak === 'degisen') return degisenMi(u);
-      if (kaynak === 'indirim') return indirimdeMi(u);
+      if (kaynak === 'indirim') return OV.indirimdeMi(u);
       if (kaynak === 'hepsi') return true;
       return !!secili[u.id];
     });
@@ -297,23 +283,7 @@
     return urun + ' ürün · ' + etiket + ' etiket · ' + (etiket ? sayfa : 0) + ' sayfa';
   }
 
-  function iki(n) { return (n < 10 ? '0' : '') + n; }
-  function tarihKisa(ms) {
-    var t = new Date(ms);
-    return iki(t.getDate()) + '.' + iki(t.getMonth() + 1) + '.' + t.getFullYear();
-  }
-  function tarihSaat(ms) {
-    var t = new Date(ms);
-    return tarihKisa(ms) + ' ' + iki(t.getHours()) + ':' + iki(t.getMinutes());
-  }
-
   function mm(v) { return Math.round(v * 1000) / 1000 + 'mm'; }
-
-  // fiyatHtml(amount) → lira in large figures, then the raised ",kk ₺"
-  function fiyatHtml(f) {
-    var p = OV.para(f, true).split(',');
-    return '<span class="tl">' + p[0] + '</span><span class="kr">,' + p[1] + ' ₺</span>';
-  }
 
   // fiyatBoyu(amount, template, inner margin, share of the width) → the price's type size in mm:
   // 30% of the label height, made smaller only where the figures would run into the next column
@@ -332,13 +302,13 @@
     if (A.gMagaza && A.magaza) p.push(A.magaza);
     if (A.gRaf && u.raf) p.push('Raf ' + u.raf);
     if (A.gMensei && u.mensei) p.push('Menşe: ' + u.mensei);
-    if (A.gTarih) p.push(tarihKisa(bugun));
+    if (A.gTarih) p.push(OV.tarihKisa(bugun));
     return p;
   }
 
   // etiketHtml(product, template, settings, today, cut lines, position) → one label box
   function etiketHtml(u, s, A, bugun, cer, yer) {
-    var h = s.h, ind = !!(A.gIndirim && indirimdeMi(u));
+    var h = s.h, ind = !!(A.gIndirim && OV.indirimdeMi(u));
     var bf = A.gBirim ? OV.birimFiyat(u) : '';
     var bk = A.gBarkod && u.barkod ? OV.barkodSvg(u.barkod, h >= 33) : '';
     var eski = ind ? '<div class="es">' + OV.para(u.eski) + '</div>' : '';
@@ -346,10 +316,10 @@
     var stil = 'width:' + mm(s.w) + ';height:' + mm(h) + ';--h:' + mm(h) + ';--p:' + mm(OV.sayi(A.bosluk)) +
       ';--r:' + OV.esc(A.renk || '#e11d2e');
     if (yer) stil = 'left:' + mm(yer.x) + ';top:' + mm(yer.y) + ';' + stil;
-    var ic = ind ? '<div class="bant"><b>İNDİRİM %' + indirimYuzde(u) + '</b></div>' : '';
+    var ic = ind ? '<div class="bant"><b>İNDİRİM %' + OV.indirimYuzde(u) + '</b></div>' : '';
     var ad = '<div class="ad">' + OV.esc(u.ad) + '</div>';
     var boy = fiyatBoyu(u.fiyat, s, OV.sayi(A.bosluk), s.raf ? 0.6 : (eski || bk ? 0.56 : 1));
-    var fiyat = '<div class="fy"' + (boy < s.h * 0.3 ? ' style="font-size:' + mm(boy) + '"' : '') + '>' + fiyatHtml(u.fiyat) + '</div>';
+    var fiyat = '<div class="fy"' + (boy < s.h * 0.3 ? ' style="font-size:' + mm(boy) + '"' : '') + '>' + OV.fiyatHtml(u.fiyat) + '</div>';
     var birim = bf ? '<div class="bf">' + OV.esc(bf) + '</div>' : '';
     if (s.raf) {
       ic += '<div class="sol">' + ad + (bk ? '<div class="bkk">' + bk + '</div>' : '') + '</div>' +
@@ -384,7 +354,7 @@
 
   function sonEsitleme(K) {
     if (!K || !K.son) return '';
-    var t = 'Son eşitleme: ' + tarihSaat(K.son);
+    var t = 'Son eşitleme: ' + OV.tarihSaat(K.son);
     if (K.firma) t += ' · ' + K.firma;
     if (K.adet) t += ' · ' + K.adet + ' ürün';
     return t;
@@ -395,12 +365,12 @@
   kok.RAF = {
     SABLON: SABLON, RENKLER: RENKLER, GORUNUM: GORUNUM, ISLEMLER: ISLEMLER, YUVARLAMA: YUVARLAMA, SINIR: SINIR,
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sablonBul: sablonBul,
-    indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde, degisenMi: degisenMi, barkodHatali: barkodHatali,
+    degisenMi: degisenMi, barkodHatali: barkodHatali,
     suz: suz, sayaclar: sayaclar, kategoriler: kategoriler, sinirSatiri: sinirSatiri, adetOku: adetOku,
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
-    etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet, tarihKisa: tarihKisa,
-    tarihSaat: tarihSaat, fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
+    etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,
+    fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
     sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,
   };
 })(typeof window !== 'undefined' ? window : globalThis);

@@ -52,8 +52,8 @@
     if (RAF.barkodHatali(u)) bk += '<span class="unlem" title="Barkod doğrulanamadı">!</span>';
     var ad = '<b>' + OV.esc(u.ad) + '</b>';
     if (RAF.degisenMi(u)) ad += '<span class="etiket-rozet yeni">yeni fiyat</span>';
-    var ind = RAF.indirimdeMi(u);
-    if (ind) ad += '<span class="etiket-rozet ind">%' + RAF.indirimYuzde(u) + ' indirim</span>';
+    var ind = OV.indirimdeMi(u);
+    if (ind) ad += '<span class="etiket-rozet ind">%' + OV.indirimYuzde(u) + ' indirim</span>';
     var fiyat = (ind ? '<s>' + OV.para(u.eski) + '</s>' : '') + '<b>' + OV.para(u.fiyat) + '</b>';
     var rk = [u.raf, u.kategori].filter(function (x) { return x; }).map(OV.esc).join(' · ');
     var sec = !!S.secili[u.id];

@@ -77,11 +77,6 @@
 
   function istatistikYaz() { OV.yaz('fiyat-istatistik', T.ist); }
 
-  function fiyatHtml(f) {
-    var p = OV.para(f, true).split(',');
-    return '<span class="tl">' + p[0] + '</span><span class="kr">,' + p[1] + ' ₺</span>';
-  }
-
   T.goster = function (kod) {
     kod = String(kod || '').replace(/\s/g, '');
     if (!kod) return;
@@ -101,13 +96,13 @@
     T.bip(1320, 0.09);
     T.ist.o[u.barkod] = (T.ist.o[u.barkod] || 0) + 1;
     istatistikYaz();
-    var ind = TAR.indirimdeMi(u);
+    var ind = OV.indirimdeMi(u);
     $('sAd').textContent = u.ad || '';
     $('sCipler').innerHTML = TAR.cipler(u).map(function (c) { return '<span>' + OV.esc(c) + '</span>'; }).join('');
-    $('sFiyat').innerHTML = fiyatHtml(u.fiyat);
+    $('sFiyat').innerHTML = OV.fiyatHtml(u.fiyat);
     $('sFiyat').classList.toggle('ind', ind);
     $('sRozet').hidden = !ind;
-    $('sRozet').textContent = ind ? '%' + TAR.indirimYuzde(u) + ' İNDİRİM' : '';
+    $('sRozet').textContent = ind ? '%' + OV.indirimYuzde(u) + ' İNDİRİM' : '';
     $('sEski').hidden = !ind;
     $('sEski').textContent = ind ? OV.para(u.eski) : '';
     $('sBirim').textContent = OV.birimFiyat(u);

@@ -16,10 +16,7 @@
   }
 
   function ayarKur(kayitli) {
-    var a = varsayilanAyar();
-    if (kayitli && typeof kayitli === 'object' && !Array.isArray(kayitli)) {
-      for (var k in kayitli) if (Object.prototype.hasOwnProperty.call(kayitli, k)) a[k] = kayitli[k];
-    }
+    var a = OV.ustuneKoy(varsayilanAyar(), kayitli);
     if (!Array.isArray(a.slaytlar)) a.slaytlar = [];
     return a;
   }
@@ -88,8 +85,6 @@
     return c;
   }
 
-  function indirimdeMi(u) { return OV.sayi(u.eski) > OV.sayi(u.fiyat) && OV.sayi(u.fiyat) > 0; }
-  function indirimYuzde(u) { return Math.round((1 - OV.sayi(u.fiyat) / OV.sayi(u.eski)) * 100); }
 
   // ---- slides --------------------------------------------------------------------------------
 
@@ -97,9 +92,9 @@
   function slaytListesi(A, U) {
     var l = (A.slaytlar || []).filter(function (s) { return s && s.b; }).map(function (s) { return { e: s.e || 'Kampanya', b: s.b, a: s.a || '' }; });
     if (A.oto) {
-      U.filter(indirimdeMi).map(function (u) { return { u: u, r: (OV.sayi(u.eski) - OV.sayi(u.fiyat)) / OV.sayi(u.eski) }; })
+      U.filter(OV.indirimdeMi).map(function (u) { return { u: u, r: (OV.sayi(u.eski) - OV.sayi(u.fiyat)) / OV.sayi(u.eski) }; })
         .sort(function (x, y) { return y.r - x.r; }).slice(0, 8).forEach(function (x) {
-          l.push({ e: '%' + indirimYuzde(x.u) + ' indirim', b: x.u.ad, a: '', eski: OV.sayi(x.u.eski), fiyat: OV.sayi(x.u.fiyat) });
+          l.push({ e: '%' + OV.indirimYuzde(x.u) + ' indirim', b: x.u.ad, a: '', eski: OV.sayi(x.u.eski), fiyat: OV.sayi(x.u.fiyat) });
         });
     }
     return l;
@@ -129,8 +124,7 @@
 
   // iceAktar(products, rows, now) → {yeni, guncel}: the kiosk changes only price and name of a known product
   function iceAktar(U, satirlar, simdi) {
-    var d = {}, s = { yeni: 0, guncel: 0 };
-    U.forEach(function (u) { if (u.barkod && !d[u.barkod]) d[u.barkod] = u; });
+    var d = OV.barkodDizini(U), s = { yeni: 0, guncel: 0 };
     satirlar.forEach(function (r) {
       var u = r.barkod && d[r.barkod];
       if (u) {
@@ -170,13 +164,9 @@
   function iki(n) { return (n < 10 ? '0' : '') + n; }
   function saat(t) { return iki(t.getHours()) + ':' + iki(t.getMinutes()); }
   function gun(t) { return GUNLER[t.getDay()] + ', ' + t.getDate() + ' ' + AYLAR[t.getMonth()]; }
-  function tarihSaat(ms) {
-    var t = new Date(ms);
-    return iki(t.getDate()) + '.' + iki(t.getMonth() + 1) + '.' + t.getFullYear() + ' ' + saat(t);
-  }
 
   function erpDurum(K) {
-    if (K && K.son) return '· son eşitleme ' + tarihSaat(K.son) + (K.adet ? ' · ' + K.adet + ' ürün' : '');
+    if (K && K.son) return '· son eşitleme ' + OV.tarihSaat(K.son) + (K.adet ? ' · ' + K.adet + ' ürün' : '');
     if (K && K.jeton) return '· henüz eşitlenmedi';
     return '';
   }
@@ -324,10 +314,10 @@
 
   kok.TAR = {
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sinirla: sinirla, RENKLER: RENKLER, acikRenk: acikRenk,
-    kayanlar: kayanlar, kayanSure: kayanSure, idxKur: idxKur, bul: bul, cipler: cipler, indirimdeMi: indirimdeMi,
-    indirimYuzde: indirimYuzde, slaytListesi: slaytListesi, istatistikKur: istatistikKur, enCok: enCok,
+    kayanlar: kayanlar, kayanSure: kayanSure, idxKur: idxKur, bul: bul, cipler: cipler,
+    slaytListesi: slaytListesi, istatistikKur: istatistikKur, enCok: enCok,
     bulunamayanSatiri: bulunamayanSatiri, bulunamayanCsv: bulunamayanCsv, iceAktar: iceAktar, hizliBul: hizliBul,
-    saat: saat, gun: gun, tarihSaat: tarihSaat, erpDurum: erpDurum,
+    saat: saat, gun: gun, erpDurum: erpDurum,
     sha256: sha256, kelimeBayt: kelimeBayt, pbkdf2Saf: pbkdf2Saf, pinOzu: pinOzu, pinSakla: pinSakla, pinDogru: pinDogru,
     fabrikaPiniMi: fabrikaPiniMi, hex: hex, PIN_TEKRAR: PIN_TEKRAR,
   };
