@@ -39,8 +39,8 @@ void dosyalariYerlestir(std::string& sayfa, const std::string& klasor, const std
 }  // namespace
 
 std::string yerelSayfa(const std::string& anahtar) {
-    const std::string klasor = anahtar == "tarvik" ? "tarvik/" : "raflin/";
-    std::string sayfa(gomuluOku(klasor + (anahtar == "tarvik" ? "tarvik.html" : "raflin.html")).value_or(""));
+    const std::string program = anahtar == "tarvik" ? "tarvik" : "raflin", klasor = program + "/";
+    std::string sayfa(gomuluOku(klasor + program + ".html").value_or(""));
     dosyalariYerlestir(sayfa, klasor, "<link rel=\"stylesheet\" href=\"", "\">", "<style>", "</style>");
     dosyalariYerlestir(sayfa, klasor, "<script src=\"", "\"></script>", "<script>", "</script>");
     // The kiosk's factory PIN is a build setting, not part of the page's source.
