@@ -74,7 +74,7 @@ std::string baslaticiSayfasi() {
 
 void baslatici() {
     const std::string kendi = calisanProgramYolu().value_or("");
-    pencere("baslatici", "", "ORVİKA Masaüstü", 1080, 720, false, [kendi](WebView& w, void*) {
+    pencere("baslatici", "", "ORVİKA Masaüstü", 1080, 720, false, [kendi](WebView& w, void*, const std::shared_ptr<DurSinyali>&) {
         w.Bind("ovUygulamaAc", baglama([kendi](std::string anahtar) {
                    if (!bul(webKatalog(), anahtar)) return;
                    uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar);

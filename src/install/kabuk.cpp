@@ -1,5 +1,6 @@
 #include "install/kabuk.hpp"
 
+#include "startup/katalog.hpp"
 #include "startup/klasor.hpp"
 #include "startup/yol.hpp"
 
@@ -24,6 +25,27 @@ std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, co
     return "$k=$w.CreateShortcut(" + tekTirnak(kisayolYolu) + ");$k.TargetPath=" + tekTirnak(hedef) + ";$k.Arguments=" +
            tekTirnak(argumanlar) + ";$k.IconLocation=" + tekTirnak(simge + ",0") + ";$k.Description=" + tekTirnak(aciklama) +
            ";$k.WorkingDirectory=" + tekTirnak(yolKlasoru(hedef)) + ";$k.Save();";
+}
+
+std::string psBetigi(std::string_view betik) { return std::string(kPsBasi) + std::string(betik); }
+
+std::string kaldirmaKaydiBetigi(const std::string& kayitYolu, const std::string& ad, const std::string& exe, const std::string& simge,
+                                const std::optional<std::string>& adres) {
+    std::string b = "$p=" + tekTirnak(kayitYolu) + ";New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName " + tekTirnak(ad) +
+                    ";Set-ItemProperty $p DisplayVersion " + tekTirnak(surum) + ";Set-ItemProperty $p Publisher 'ORVİKA';Set-ItemProperty $p DisplayIcon " +
+                    tekTirnak(simge) + ";Set-ItemProperty $p UninstallString " + tekTirnak("\"" + exe + "\" --kaldir") + ";";
+    if (adres) b += "Set-ItemProperty $p URLInfoAbout " + tekTirnak(*adres) + ";";
+    return b + "Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;";
+}
+
+std::string kayitSilBetigi(const std::string& kayitYolu) {
+    return "Remove-Item " + tekTirnak(kayitYolu) + " -Recurse -Force -ErrorAction SilentlyContinue";
+}
+
+std::string gecikmeliSilBetigi(const std::string& klasor) {
+    // The path goes to the remover as a literal: the command processor would expand %...% (and
+    // !...!) even inside double quotes, and another folder could be removed.
+    return "Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(klasor) + " -Recurse -Force -ErrorAction SilentlyContinue";
 }
 
 std::string baslatKlasoru() {

@@ -27,11 +27,30 @@ Hata kendiniKopyala(const std::string& exe) {
     return yenidenAdlandir(gecici, exe);
 }
 
-void gecikmeliSil(const std::string& klasor) {
-    // The path goes to the remover as a literal: the command processor would expand %...% (and
-    // !...!) even inside double quotes, and another folder could be removed.
-    (void)psBaslat("Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(klasor) + " -Recurse -Force -ErrorAction SilentlyContinue");
+void gecikmeliSil(const std::string& klasor) { (void)psBaslat(gecikmeliSilBetigi(klasor)); }
+
+std::string kabukKisayolBetigi(const std::string& exe, const std::string& simgeKlasoru, const std::string& baslat, const std::string& masa,
+                               const std::vector<std::string>& masaustuAnahtarlari) {
+    const std::string kabukSimgesi = yolBirlestir({simgeKlasoru, "orvika.ico"});
+    const std::string kabukLnk = std::string(kKabukAdi) + ".lnk";
+    std::string betik(kKabukOneki);
+    betik += kisayol(yolBirlestir({baslat, kabukLnk}), exe, "", kabukSimgesi, "ORVİKA ekosistem uygulamaları");
+    betik += kisayol(yolBirlestir({masa, kabukLnk}), exe, "", kabukSimgesi, "ORVİKA ekosistem uygulamaları");
+    auto uygulamaKisayolu = [&](const std::string& klasorYolu, const uygulama& u) {
+        return kisayol(yolBirlestir({klasorYolu, u.Ad + ".lnk"}), exe, "--uygulama " + u.Anahtar,
+                       yolBirlestir({simgeKlasoru, u.Anahtar + ".ico"}), u.Aciklama);
+    };
+    for (const auto& u : webKatalog()) betik += uygulamaKisayolu(baslat, u);
+    for (const auto& anahtar : masaustuAnahtarlari)
+        if (const uygulama* u = bul(webKatalog(), anahtar)) betik += uygulamaKisayolu(masa, *u);
+    return betik;
 }
+
+std::string kabukKaldirmaKaydiBetigi(const std::string& exe, const std::string& simgeKlasoru) {
+    return kaldirmaKaydiBetigi(kAnahtar, kKabukAdi, exe, yolBirlestir({simgeKlasoru, "orvika.ico"}), std::nullopt);
+}
+
+std::string kabukKayitSilBetigi() { return kayitSilBetigi(kAnahtar); }
 
 Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
     if (!kurulumDestekleniyor()) return {{}, Hata::yeni("Bu sistemde kurulum yapılmaz.")};
@@ -45,23 +64,9 @@ Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
         if (const auto ico = gomuluOku("simge/" + ad)) (void)dosyaYaz(yolBirlestir({simgeKlasoru, ad}), *ico);
     }
     (void)klasorOlustur(baslatKlasoru());
-    const std::string kabukSimgesi = yolBirlestir({simgeKlasoru, "orvika.ico"});
-    const std::string kabukLnk = std::string(kKabukAdi) + ".lnk";
-    std::string betik(kKabukOneki);
-    betik += kisayol(yolBirlestir({baslatKlasoru(), kabukLnk}), exe, "", kabukSimgesi, "ORVİKA ekosistem uygulamaları");
-    betik += kisayol(yolBirlestir({masaustu(), kabukLnk}), exe, "", kabukSimgesi, "ORVİKA ekosistem uygulamaları");
-    auto uygulamaKisayolu = [&](const std::string& klasorYolu, const uygulama& u) {
-        return kisayol(yolBirlestir({klasorYolu, u.Ad + ".lnk"}), exe, "--uygulama " + u.Anahtar,
-                       yolBirlestir({simgeKlasoru, u.Anahtar + ".ico"}), u.Aciklama);
-    };
-    for (const auto& u : webKatalog()) betik += uygulamaKisayolu(baslatKlasoru(), u);
-    for (const auto& anahtar : masaustuAnahtarlari)
-        if (const uygulama* u = bul(webKatalog(), anahtar)) betik += uygulamaKisayolu(masaustu(), *u);
-    if (auto h = ps(betik)) return {exe, Hata::yeni("kısayollar oluşturulamadı: " + h.mesaj())};
-    (void)ps(std::string("$p='") + kAnahtar + "';New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName 'ORVİKA Masaüstü';" +
-             "Set-ItemProperty $p DisplayVersion " + tekTirnak(surum) + ";Set-ItemProperty $p Publisher 'ORVİKA';" +
-             "Set-ItemProperty $p DisplayIcon " + tekTirnak(kabukSimgesi) + ";Set-ItemProperty $p UninstallString " +
-             tekTirnak("\"" + exe + "\" --kaldir") + ";Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
+    if (auto h = ps(kabukKisayolBetigi(exe, simgeKlasoru, baslatKlasoru(), masaustu(), masaustuAnahtarlari)))
+        return {exe, Hata::yeni("kısayollar oluşturulamadı: " + h.mesaj())};
+    (void)ps(kabukKaldirmaKaydiBetigi(exe, simgeKlasoru));
     return {exe, {}};
 }
 
@@ -70,7 +75,7 @@ void kaldir() {
     std::filesystem::remove_all(std::filesystem::u8path(baslatKlasoru()), hata);
     for (const auto& u : webKatalog()) (void)dosyaSil(yolBirlestir({masaustu(), u.Ad + ".lnk"}));
     (void)dosyaSil(yolBirlestir({masaustu(), std::string(kKabukAdi) + ".lnk"}));
-    (void)ps(std::string("Remove-Item '") + kAnahtar + "' -Recurse -Force -ErrorAction SilentlyContinue");
+    (void)ps(kabukKayitSilBetigi());
     gecikmeliSil(kurulumKlasoru());
     mesaj(kKabukAdi, "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
 }

@@ -14,11 +14,14 @@ std::string kaldirmaAnahtari(const uygulama& u) {
 }
 
 std::string kaldirmaBetigi(const uygulama& u, const std::string& exe, const std::string& simge) {
-    return "$p='" + kaldirmaAnahtari(u) + "';New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName " + tekTirnak(kisaAd(u)) +
-           ";Set-ItemProperty $p DisplayVersion " + tekTirnak(surum) + ";Set-ItemProperty $p Publisher 'ORVİKA';Set-ItemProperty $p DisplayIcon " +
-           tekTirnak(simge) + ";Set-ItemProperty $p UninstallString " + tekTirnak("\"" + exe + "\" --kaldir") +
-           ";Set-ItemProperty $p URLInfoAbout " + tekTirnak(u.Adres) +
-           ";Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;";
+    return kaldirmaKaydiBetigi(kaldirmaAnahtari(u), kisaAd(u), exe, simge, u.Adres);
+}
+
+std::string tekilKisayolBetigi(const uygulama& u, const std::string& exe, const std::string& simge, const std::string& baslat,
+                               const std::string& masa) {
+    const std::string lnk = kisaAd(u) + ".lnk";
+    return std::string(kKabukOneki) + kisayol(yolBirlestir({baslat, lnk}), exe, "", simge, u.Aciklama) +
+           kisayol(yolBirlestir({masa, lnk}), exe, "", simge, u.Aciklama);
 }
 
 Sonuc<std::string> tekilKur(const uygulama& u) {
@@ -29,10 +32,7 @@ Sonuc<std::string> tekilKur(const uygulama& u) {
     const std::string simge = yolBirlestir({klasor, u.Anahtar + ".ico"});
     if (const auto ico = gomuluOku("simge/" + u.Anahtar + ".ico")) (void)dosyaYaz(simge, *ico);
     (void)klasorOlustur(baslatKlasoru());
-    const std::string lnk = kisaAd(u) + ".lnk";
-    const std::string betik = std::string(kKabukOneki) + kisayol(yolBirlestir({baslatKlasoru(), lnk}), exe, "", simge, u.Aciklama) +
-                              kisayol(yolBirlestir({masaustu(), lnk}), exe, "", simge, u.Aciklama);
-    if (auto h = ps(betik)) return {exe, h};
+    if (auto h = ps(tekilKisayolBetigi(u, exe, simge, baslatKlasoru(), masaustu()))) return {exe, h};
     (void)ps(kaldirmaBetigi(u, exe, simge));
     return {exe, {}};
 }
@@ -43,7 +43,7 @@ void tekilKaldir(const uygulama& u) {
     (void)dosyaSil(yolBirlestir({baslatKlasoru(), lnk}));
     (void)dosyaSil(yolBirlestir({masaustu(), lnk}));
     klasorBossaSil(baslatKlasoru());
-    (void)ps("Remove-Item '" + kaldirmaAnahtari(u) + "' -Recurse -Force -ErrorAction SilentlyContinue");
+    (void)ps(kayitSilBetigi(kaldirmaAnahtari(u)));
     gecikmeliSil(tekilKlasor(u));
     mesaj(ad, ad + " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
 }

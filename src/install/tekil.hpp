@@ -12,3 +12,5 @@ void tekilKaldir(const uygulama& u);
 
 std::string kaldirmaAnahtari(const uygulama& u);
 std::string kaldirmaBetigi(const uygulama& u, const std::string& exe, const std::string& simge);
+std::string tekilKisayolBetigi(const uygulama& u, const std::string& exe, const std::string& simge, const std::string& baslatKlasoru,
+                               const std::string& masaustu);

@@ -49,6 +49,8 @@ Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, 
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &durum);
     curl_slist_free_all(basliklar);
     curl_easy_cleanup(c);
+    // The whole exchange's deadline is an error even when a trickling answer had begun.
+    if (r == CURLE_OPERATION_TIMEDOUT) return {{}, Hata::yeni("süre doldu (" + std::to_string(saniye) + " sn)")};
     // Once an answer has begun, a failure while reading its body only ends the body there.
     if (r != CURLE_OK && durum == 0) {
         return {{}, Hata::yeni(hata[0] ? hata : curl_easy_strerror(r))};

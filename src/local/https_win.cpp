@@ -1,6 +1,11 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "local/erp.hpp"
 #include "ortak/win.hpp"
 
@@ -27,7 +32,19 @@ std::string winhttpHatasi(const char* islem) {
 
 }  // namespace
 
-Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, int saniye, std::size_t sinir) {
+namespace {
+
+// One exchange, run on a task of its own so that the caller can keep the whole deadline.
+struct Istek {
+    std::mutex m;
+    std::condition_variable cv;
+    bool bitti = false;
+    HINTERNET tutamac = nullptr;  // the request, for closing it at the deadline
+    bool kapatildi = false;       // closed by the waiting caller: not to be closed again
+    Sonuc<HttpsYanit> sonuc;
+};
+
+Sonuc<HttpsYanit> gonder(Istek& durum, const std::string& adres, const std::string& govde, int ms, std::size_t sinir) {
     const auto g = genis(adres);
     if (!g) return {{}, Hata::yeni("invalid address")};
     URL_COMPONENTS p{};
@@ -41,7 +58,6 @@ Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, 
 
     HttpTutamac oturum{WinHttpOpen(L"ORVIKA-Masaustu/1.2.0", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)};
     if (!oturum.h) return {{}, Hata::yeni(winhttpHatasi("WinHttpOpen"))};
-    const int ms = saniye * 1000;
     WinHttpSetTimeouts(oturum.h, ms, ms, ms, ms);
     HttpTutamac baglanti{WinHttpConnect(oturum.h, ana, p.nPort, 0)};
     if (!baglanti.h) return {{}, Hata::yeni(winhttpHatasi("WinHttpConnect"))};
@@ -51,7 +67,19 @@ Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, 
     // The session time-outs alone do not bound the wait for the answer everywhere.
     DWORD bekleme = static_cast<DWORD>(ms);
     WinHttpSetOption(istek.h, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &bekleme, sizeof bekleme);
-    const ULONGLONG son = GetTickCount64() + static_cast<ULONGLONG>(ms);
+    {
+        std::lock_guard<std::mutex> k(durum.m);
+        durum.tutamac = istek.h;
+    }
+    struct Birak {
+        Istek& d;
+        HttpTutamac& t;
+        ~Birak() {
+            std::lock_guard<std::mutex> k(d.m);
+            if (d.kapatildi) t.h = nullptr;
+            d.tutamac = nullptr;
+        }
+    } birak{durum, istek};
 
     if (!WinHttpSendRequest(istek.h, L"Content-Type: application/json\r\n", static_cast<DWORD>(-1), const_cast<char*>(govde.data()),
                             static_cast<DWORD>(govde.size()), static_cast<DWORD>(govde.size()), 0) ||
@@ -59,17 +87,42 @@ Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, 
         return {{}, Hata::yeni(winhttpHatasi("HTTPS"))};
 
     HttpsYanit y;
-    DWORD durum = 0, boy = sizeof durum;
-    WinHttpQueryHeaders(istek.h, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX, &durum, &boy,
+    DWORD kod = 0, boy = sizeof kod;
+    WinHttpQueryHeaders(istek.h, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX, &kod, &boy,
                         WINHTTP_NO_HEADER_INDEX);
-    y.durum = durum;
-    // Body: up to the limit and within the whole exchange's time; a read failure ends it there.
+    y.durum = kod;
+    // Body: up to the limit; a read failure ends it there.
     char tampon[65536];
-    while (y.govde.size() < sinir && GetTickCount64() < son) {
+    while (y.govde.size() < sinir) {
         DWORD okunan = 0;
         const DWORD iste = static_cast<DWORD>(std::min<std::size_t>(sizeof tampon, sinir - y.govde.size()));
         if (!WinHttpReadData(istek.h, tampon, iste, &okunan) || okunan == 0) break;
         y.govde.append(tampon, okunan);
     }
     return {std::move(y), {}};
+}
+
+}  // namespace
+
+Sonuc<HttpsYanit> httpsPost(const std::string& adres, const std::string& govde, int saniye, std::size_t sinir) {
+    // WinHTTP's time-outs are per phase: a server that trickles a byte now and then keeps a
+    // request alive for ever, and closing its handle does not end a blocked call everywhere. So
+    // the exchange runs on a task of its own and the caller waits for it only until the deadline;
+    // a task left behind ends with its own time-outs and drops its answer.
+    const int ms = saniye * 1000;
+    auto durum = std::make_shared<Istek>();
+    std::thread([durum, adres, govde, ms, sinir] {
+        auto s = gonder(*durum, adres, govde, ms, sinir);
+        std::lock_guard<std::mutex> k(durum->m);
+        durum->sonuc = std::move(s);
+        durum->bitti = true;
+        durum->cv.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> k(durum->m);
+    if (durum->cv.wait_for(k, std::chrono::milliseconds(ms), [&] { return durum->bitti; })) return std::move(durum->sonuc);
+    if (durum->tutamac) {
+        WinHttpCloseHandle(durum->tutamac);  // where it works, this ends the task at once
+        durum->kapatildi = true;
+    }
+    return {{}, Hata::yeni("süre doldu (" + std::to_string(saniye) + " sn)")};
 }

@@ -54,7 +54,7 @@ std::string yerelSayfa(const std::string& anahtar) {
 
 void yerelPencere(const uygulama& program, const std::string& baslik) {
     const std::string anahtar = program.Anahtar;
-    pencere(anahtar, "", baslik, 1366, 860, true, [anahtar](WebView& w, void* hwnd) {
+    pencere(anahtar, "", baslik, 1366, 860, true, [anahtar](WebView& w, void* hwnd, const std::shared_ptr<DurSinyali>& kapandi) {
         WebView* wv = &w;
         w.Bind("ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
         w.Bind("ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
@@ -65,10 +65,13 @@ void yerelPencere(const uygulama& program, const std::string& baslik) {
         w.Bind("ovKapat", baglama([wv] { wv->Dispatch([wv] { wv->Terminate(); }); }));
         w.SetHtml(yerelSayfa(anahtar));
         if (anahtar == "tarvik") {
-            std::thread([wv, hwnd] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(900));
-                wv->Dispatch([hwnd] {
-                    if (!tamEkranMi()) tamEkranDegistir(hwnd);
+            // A window closed within this second is gone before the task wakes: it then does nothing.
+            std::thread([wv, hwnd, kapandi] {
+                if (kapandi->bekle(900)) return;
+                (void)kapandi->durmadiysa([wv, hwnd] {
+                    wv->Dispatch([hwnd] {
+                        if (!tamEkranMi()) tamEkranDegistir(hwnd);
+                    });
                 });
             }).detach();
         }

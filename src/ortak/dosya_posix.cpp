@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,11 +23,24 @@ Hata klasorOlustur(const std::string& yol) {
 }
 
 Sonuc<std::string> dosyaOku(const std::string& yol) {
-    std::ifstream f(yol, std::ios::binary);
-    if (!f) return {{}, Hata::yeni("open " + yol + ": " + std::strerror(errno))};
-    std::ostringstream s;
-    s << f.rdbuf();
-    return {s.str(), {}};
+    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {{}, Hata::yeni("open " + yol + ": " + std::strerror(errno))};
+    // A read error is not the end of the file: a truncated copy must never pass for the whole.
+    std::string veri;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            return {{}, Hata::yeni("read " + yol + ": " + std::strerror(e))};
+        }
+        if (n == 0) break;
+        veri.append(tampon, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return {std::move(veri), {}};
 }
 
 Hata dosyaYaz(const std::string& yol, std::string_view veri) {

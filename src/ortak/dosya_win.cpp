@@ -32,7 +32,12 @@ Sonuc<std::string> dosyaOku(const std::string& yol) {
     std::string veri;
     char tampon[65536];
     DWORD n = 0;
-    while (ReadFile(h.get(), tampon, sizeof tampon, &n, nullptr) && n > 0) veri.append(tampon, n);
+    // A read error is not the end of the file: a truncated copy must never pass for the whole.
+    for (;;) {
+        if (!ReadFile(h.get(), tampon, sizeof tampon, &n, nullptr)) return {{}, sistemHatasi("read", yol)};
+        if (n == 0) break;
+        veri.append(tampon, n);
+    }
     return {std::move(veri), {}};
 }
 

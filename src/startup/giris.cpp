@@ -1,5 +1,6 @@
 #include "startup/giris.hpp"
 
+#include "host/webview2/yukleyici.hpp"
 #include "ortak/metin.hpp"
 #include "startup/klasor.hpp"
 #include "startup/yol.hpp"
@@ -8,6 +9,12 @@ std::string calismaZamaniYokMetni() {
     return "Bu program Microsoft Edge WebView2 çalışma zamanını kullanır ve bilgisayarınızda bulunamadı.\n\n"
            "Windows 10/11'de genellikle kuruludur. Kurmak için:\n" +
            std::string(calismaZamaniAdresi());
+}
+
+std::string eksikKopyaMetni(const std::string& surum) {
+    return "Bu program kopyası eksik: Microsoft Edge WebView2 çalışma zamanı bilgisayarınızda kurulu (sürüm " + surum +
+           "), ancak programın onu kullanmak için yanında taşıması gereken WebView2Loader.dll bu kopyada yok.\n\n"
+           "Çalışma zamanını yeniden kurmanız gerekmez. Lütfen bu dosyayı mağazanıza verilen yayın sürümüyle değiştirin.";
 }
 
 std::string kurulumSorusu(const uygulama& u) {
@@ -64,6 +71,15 @@ bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::st
 void anaCalis(const std::vector<std::string>& argumanlar, Platform& p, std::string_view anahtar) {
     const auto surum = p.kuruluSurum();
     if (surum.hata || surum.deger.empty()) {
+        // Without a usable loader the version query cannot tell; the installer's registry record can.
+        if (yukleyiciKullanilamadi(surum.hata)) {
+            const std::string kayitli = p.kayitliSurum();
+            if (!kayitli.empty()) {
+                p.gunlukYaz(surum.hata.mesaj());
+                p.mesaj("ORVİKA Masaüstü", eksikKopyaMetni(kayitli));
+                return;
+            }
+        }
         p.mesaj("ORVİKA Masaüstü", calismaZamaniYokMetni());
         (void)p.baslat("rundll32", {"url.dll,FileProtocolHandler", std::string(calismaZamaniAdresi())});
         return;

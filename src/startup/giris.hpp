@@ -24,6 +24,9 @@ public:
 
     // Installed WebView2 runtime version; empty without a runtime.
     virtual Sonuc<std::string> kuruluSurum() = 0;
+    // Runtime version recorded in the registry by its installer; empty when none.
+    virtual std::string kayitliSurum() { return {}; }
+    virtual void gunlukYaz(const std::string&) {}
     virtual void mesaj(const std::string& baslik, const std::string& metin) = 0;
     virtual bool soru(const std::string& baslik, const std::string& metin) = 0;
     // Starts a program without waiting for it.
@@ -52,4 +55,6 @@ void anaCalis(const std::vector<std::string>& argumanlar, Platform& p, std::stri
 bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::string_view surumAnahtari);
 
 std::string calismaZamaniYokMetni();
+// The runtime is installed but this copy of the program can use no loader.
+std::string eksikKopyaMetni(const std::string& surum);
 std::string kurulumSorusu(const uygulama& u);

@@ -16,6 +16,8 @@ namespace {
 class PosixPlatformu final : public Platform {
 public:
     Sonuc<std::string> kuruluSurum() override { return GetInstalledVersion(); }
+    std::string kayitliSurum() override { return kayitliCalismaZamani(); }
+    void gunlukYaz(const std::string& satir) override { gunluk(satir); }
     void mesaj(const std::string& b, const std::string& m) override { ::mesaj(b, m); }
     bool soru(const std::string& b, const std::string& m) override { return ::soru(b, m); }
     Hata baslat(const std::string& program, const std::vector<std::string>& a) override { return surecBaslat(program, a); }

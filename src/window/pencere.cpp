@@ -71,8 +71,8 @@ void pencere(const std::string& anahtar, const std::string& adres, const std::st
     w->Bind("velisSurum", baglama([] { return "ORVİKA Masaüstü " + std::string(surum); }));
 
     w->Init(entegrasyonBetigi());
-    if (ek) ek(*w, hwnd);
     const auto dur = std::make_shared<DurSinyali>();
+    if (ek) ek(*w, hwnd, dur);
     yerlesimIzle(anahtar, hwnd, dur);
     if (!adres.empty()) w->Navigate(adres);
     w->Run();

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "host/webview.hpp"
+#include "window/pencere_islemleri.hpp"
 
 // Called once on the UI thread, after the standard bindings and the integration script and
-// before the page is loaded: adds functions and content of the caller's own.
-using EkBaglamalar = std::function<void(WebView& w, void* pencere)>;
+// before the page is loaded: adds functions and content of the caller's own. `kapandi` is raised
+// before the window is destroyed, for tasks that outlive the call.
+using EkBaglamalar = std::function<void(WebView& w, void* pencere, const std::shared_ptr<DurSinyali>& kapandi)>;
 
 // Returns when the window has been closed (or at once when it cannot be created).
 void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik, unsigned genislik, unsigned yukseklik,

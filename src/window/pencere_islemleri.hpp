@@ -27,6 +27,15 @@ public:
         kalkti_ = true;
         cv_.notify_all();
     }
+    // Runs `f` unless the signal has been raised; the signal waits for a running `f`, so a task
+    // of its own can reach the window through `f` without racing its closing.
+    template <class F>
+    bool durmadiysa(F&& f) {
+        std::lock_guard<std::mutex> k(m_);
+        if (kalkti_) return false;
+        f();
+        return true;
+    }
     // Waits up to `ms`; true when the signal has been raised.
     bool bekle(int ms) {
         std::unique_lock<std::mutex> k(m_);

@@ -3,6 +3,10 @@
 // argument, then a line "--". With SAHTE_BICIM=uzunluk each argument is written as its byte
 // length, a line feed and its bytes (for arguments with line breaks). It ends with the exit code
 // in SAHTE_CIKIS (0 when unset).
+// As PowerShell, with SAHTE_PS_HATA set: the statement of the -Command script that contains that
+// text fails. As in PowerShell, the script then ends with status 1 when it asked to stop on errors
+// ($ErrorActionPreference='Stop' at its start) or when that statement is its last; otherwise the
+// failure goes unnoticed and the status is 0.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -24,10 +28,25 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         metin += (uzunluk ? std::to_string(a.size()) + "\n" : std::string()) + a + "\n";
     }
     metin += "--\n";
+    wchar_t hata[512] = {};
+    int sonuc = kod;
+    if (GetEnvironmentVariableW(L"SAHTE_PS_HATA", hata, 512)) {
+        for (int i = 1; i + 1 < n; ++i) {
+            if (std::wstring(argv[i]) != L"-Command") continue;
+            const std::wstring betik = argv[i + 1];
+            const size_t yer = betik.find(hata);
+            if (yer == std::wstring::npos) break;
+            const bool dur = betik.rfind(L"$ErrorActionPreference='Stop';", 0) == 0;
+            std::wstring kalan = betik.substr(yer);
+            while (!kalan.empty() && (kalan.back() == L';' || kalan.back() == L' ')) kalan.pop_back();
+            const bool sonuncu = kalan.find(L';') == std::wstring::npos;
+            sonuc = dur || sonuncu ? 1 : 0;
+        }
+    }
     HANDLE h = CreateFileW(yol, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return 4;
     DWORD yazilan = 0;
     WriteFile(h, metin.data(), static_cast<DWORD>(metin.size()), &yazilan, nullptr);
     CloseHandle(h);
-    return kod;
+    return sonuc;
 }

@@ -10,10 +10,13 @@
 #include <thread>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "install/kabuk.hpp"
 #include "ortak/dosya.hpp"
 #include "startup/klasor.hpp"
 
-// The PowerShell runs recorded since the last call: each run's arguments.
+// The PowerShell runs recorded since the last call: each run's arguments. Every script must start
+// with the stop-on-error preference; it is checked here and taken off, so that tests compare the
+// script as it was built.
 class Kayit {
 public:
     explicit Kayit(std::string yol) : yol_(std::move(yol)) { DeleteFileW(genis(yol_)->c_str()); }
@@ -25,6 +28,10 @@ public:
             const size_t sat = s.find('\n', i);
             const std::string bas = s.substr(i, sat - i);
             if (bas == "--") {
+                if (cur.size() == 6 && cur[4] == "-Command") {
+                    EXPECT_EQ(cur[5].rfind(kPsBasi, 0), 0u) << cur[5];
+                    if (cur[5].rfind(kPsBasi, 0) == 0) cur[5].erase(0, kPsBasi.size());
+                }
                 out.push_back(cur);
                 cur.clear();
                 i = sat + 1;

@@ -113,6 +113,20 @@ TEST_F(KurulumTesti, KisayolBetigiBasarisizsaKayitYazilmaz) {
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
+// The Start-menu shortcut fails and the desktop one after it succeeds: PowerShell alone would
+// report success (only the last statement counts with -Command); the script stops and says so.
+TEST_F(KurulumTesti, OrtadakiAdimBasarisizsaBildirilir) {
+    SetEnvironmentVariableW(L"SAHTE_PS_HATA", L"Start Menu");
+    const auto r = tekilKur(yerelKatalog()[0]);
+    SetEnvironmentVariableW(L"SAHTE_PS_HATA", nullptr);
+    EXPECT_EQ(r.hata.mesaj(), "exit status 1");
+    const auto c = kayit_->calismalar();
+    ASSERT_EQ(c.size(), 1u);  // no entry under installed programs for a half-done installation
+    const size_t menu = c[0][5].find("Start Menu"), masa = c[0][5].find("Desktop");
+    ASSERT_NE(menu, std::string::npos);
+    EXPECT_LT(menu, masa) << "the failing step is in the middle of the script";
+}
+
 TEST_F(KurulumTesti, KuruluProgramTutuluyorsaKisayolYok) {
     const std::string exe = kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe";
     ASSERT_FALSE(klasorOlustur(yolKlasoru(exe)));

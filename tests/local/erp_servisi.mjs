@@ -39,6 +39,17 @@ const sunucu = https.createServer({ key: readFileSync(join(klasor, 'sunucu.key')
         for (let i = 0; i < 31; i++) yanit.write(parca);
         return yanit.end('"}');
       }
+      case '9': {  // header after a second, then a byte a second: every phase is quick, the whole is not
+        const govde = JSON.stringify({ ok: true, urunler: [] }).padEnd(14);
+        let i = 0;
+        const damla = () => {
+          if (yanit.destroyed) return;
+          if (i === govde.length) return yanit.end();
+          yanit.write(govde[i++]);
+          setTimeout(damla, 1000);
+        };
+        return setTimeout(() => { yanit.writeHead(200, { 'Content-Type': 'application/json' }); damla(); }, 1000);
+      }
       case '6': yanit.writeHead(200, { 'Content-Type': 'text/plain' }); return yanit.end('merhaba');
       case '7': return json(200, '[1,2]');
       case '8': return json(200, '  {"ok":true,"urunler":[]}\n');

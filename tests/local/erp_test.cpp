@@ -1,6 +1,8 @@
 // The ERP client against the test service (HTTPS with a test CA): libcurl on Linux, WinHTTP under Wine.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "local/erp.hpp"
@@ -87,6 +89,21 @@ TEST(Erp, SureSiniri) {
     const auto j = nlohmann::json::parse(erpCek(kod, servis(), 2));
     EXPECT_EQ(j["ok"], false);
     EXPECT_EQ(j["mesaj"].get<std::string>().rfind("VELİS'e bağlanılamadı: ", 0), 0u) << j.dump();
+}
+
+// A server that answers each phase in time but never finishes: the whole request's limit holds,
+// and what trickled in by then is not taken for an answer.
+TEST(Erp, DamlayanYanitSureSiniri) {
+    if (!guvenilir()) GTEST_SKIP() << "the test CA could not be trusted here (not root)";
+    std::string kod = kGecerli;
+    kod.back() = '9';
+    const auto bas = std::chrono::steady_clock::now();
+    const auto j = nlohmann::json::parse(erpCek(kod, servis(), 3));
+    const auto sure = std::chrono::steady_clock::now() - bas;
+    EXPECT_EQ(j["ok"], false) << j.dump();
+    EXPECT_EQ(j.value("mesaj", ""), "VELİS'e bağlanılamadı: süre doldu (3 sn)");
+    // The trickle lasts 15 s; a client bound by its limit is back long before that.
+    EXPECT_LT(sure, std::chrono::seconds(11));
 }
 
 TEST(Erp, UrunAdresiVelisSunucusunda) { EXPECT_EQ(erpAdresi(), "https://velis.orvika.example/api/urun-listesi"); }

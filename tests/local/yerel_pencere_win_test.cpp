@@ -48,4 +48,30 @@ TEST(YerelPencere, KioskTamEkranaGecer) {
     EXPECT_EQ(betikler[16].rfind("(function() { var name = \"ovKapat\";", 0), 0u);
 }
 
+// Closed before its start-up task wakes: the task must not reach the destroyed window. The task
+// sleeps a fixed 0.9 s, so only a wait past that can show that it did nothing.
+TEST(YerelPencere, IlkSaniyedeKapatilanKiosk) {
+    wchar_t t[MAX_PATH];
+    GetTempPathW(MAX_PATH, t);
+    OrtamDegiskeni la(L"LOCALAPPDATA", (std::wstring(t) + L"ov-kiosk-kapat").c_str());
+    SahteCalismaZamani sahte;
+    ASSERT_TRUE(sahte);
+    const bool onceki = tamEkranMi();
+    std::thread gozcu([] {
+        HWND h = nullptr;
+        for (int i = 0; i < 500 && !h; ++i) {
+            Sleep(5);
+            h = surecPenceresi(GetCurrentProcessId(), L"webview");
+        }
+        if (h) PostMessageW(h, WM_CLOSE, 0, 0);
+    });
+    const DWORD bas = GetTickCount();
+    yerelPencere(yerelKatalog()[1], "TARVİK Kiosk");
+    gozcu.join();
+    ASSERT_LT(GetTickCount() - bas, 900u) << "closed too late to show the race";
+    Sleep(1500);
+    EXPECT_EQ(tamEkranMi(), onceki);
+    EXPECT_EQ(surecPenceresi(GetCurrentProcessId(), L"webview"), nullptr);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ const std::string kKurulu = "C:\\Users\\Ayşe\\AppData\\Local\\Programs\\ORVIKA-
 struct KayitciPlatform final : Platform {
     bool calismaZamani = true;
     bool surumHatasi = false;
+    std::string kayitli;
     std::map<std::string, std::string, std::less<>> env = {{"LOCALAPPDATA", kLocal}};
     std::optional<std::string> exe = kIndirilen;
     std::set<std::string> dosyalar;
@@ -29,9 +30,11 @@ struct KayitciPlatform final : Platform {
         kayit.push_back(s);
     }
     Sonuc<std::string> kuruluSurum() override {
-        if (surumHatasi) return {{}, Hata::yeni("Unable to load WebView2Loader.dll")};
+        if (surumHatasi) return {{}, Hata::yeni("Unable to load WebView2Loader.dll from disk: a -- or from memory: b")};
         return {calismaZamani ? "120.0.2210.91" : "", {}};
     }
+    std::string kayitliSurum() override { return kayitli; }
+    void gunlukYaz(const std::string& s) override { yaz({"gunluk", s}); }
     void mesaj(const std::string& b, const std::string& m) override { yaz({"mesaj", b, m}); }
     bool soru(const std::string& b, const std::string& m) override {
         yaz({"soru", b, m});
@@ -99,6 +102,18 @@ TEST(Giris, TekEylemTablosu) {
         {"suite without runtime", "", {}, {kCalismaZamaniYok, kIndir}, [](KayitciPlatform& p) { p.calismaZamani = false; }},
         {"standalone with unreadable runtime version", "raflin", {}, {kCalismaZamaniYok, kIndir},
          [](KayitciPlatform& p) { p.surumHatasi = true; }},
+        {"no usable loader, runtime recorded in the registry: incomplete copy, no download", "raflin", {},
+         {"gunluk|Unable to load WebView2Loader.dll from disk: a -- or from memory: b",
+          "mesaj|ORVİKA Masaüstü|" + eksikKopyaMetni("120.0.2210.91")},
+         [](KayitciPlatform& p) {
+             p.surumHatasi = true;
+             p.kayitli = "120.0.2210.91";
+         }},
+        {"runtime recorded but simply not found by the loader: download", "", {}, {kCalismaZamaniYok, kIndir},
+         [](KayitciPlatform& p) {
+             p.calismaZamani = false;
+             p.kayitli = "120.0.2210.91";
+         }},
         {"suite, no arguments", "", {}, baslatici},
         {"--uygulama and key in capitals", "", {"--UYGULAMA", "VELIS"},
          {"kimlik|ORVIKA.Masaustu.velis", "pencere|velis|https://velis.orvika.example/|VELİS|1440|900|buyuk"}},

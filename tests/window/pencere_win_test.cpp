@@ -29,7 +29,7 @@ struct Calisma {
         (void)GetInstalledVersion();
         sahte = SahteCalismaZamani();
         sahte.temizle();
-        pencere("velis", adres, "VELİS", 1440, 900, false, [&](WebView& w, void* h) {
+        pencere("velis", adres, "VELİS", 1440, 900, false, [&](WebView& w, void* h, const std::shared_ptr<DurSinyali>&) {
             hwnd = static_cast<HWND>(h);
             w.Dispatch([&, mesajlar] {
                 for (const auto& m : mesajlar) sahte.mesajGonder(m);

@@ -203,7 +203,11 @@ private:
             browser_.Resize();
             return true;
         }
-        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        // Gone without a quit message: one left in the queue would end the error box that the
+        // caller shows next before the user could read it.
+        setWindowContext(hwnd_, nullptr);
+        DestroyWindow(hwnd_);
+        hwnd_ = nullptr;
         return false;
     }
     static int floorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
@@ -229,7 +233,7 @@ LRESULT CALLBACK wndproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 std::unique_ptr<WebView> NewWithOptions(HostOptions o) {
     auto w = std::make_unique<webview>(o);
     if (!w->olustur(o)) {
-        // The window stays registered in the context map for the process's life; keep it alive.
+        // The browser may still hold this host's handlers (an environment on its way); keep it alive.
         (void)w.release();
         return nullptr;
     }

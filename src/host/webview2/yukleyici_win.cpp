@@ -160,3 +160,26 @@ Sonuc<HRESULT> CreateCoreWebView2EnvironmentWithOptions(PCWSTR tarayiciKlasoru, 
     if (fn.hata) return {E_FAIL, fn.hata};
     return {reinterpret_cast<OrtamFn>(reinterpret_cast<void*>(fn.deger))(tarayiciKlasoru, kullaniciVerisi, secenekler, h), {}};
 }
+
+namespace {
+
+// A recorded version counts when it is a real one: present, not empty, not 0.0.0.0.
+std::string kayittanSurum(HKEY kok, const wchar_t* yol, DWORD ek) {
+    wchar_t deger[128] = {};
+    DWORD boyut = sizeof deger - sizeof(wchar_t);
+    if (RegGetValueW(kok, yol, L"pv", RRF_RT_REG_SZ | ek, nullptr, deger, &boyut) != ERROR_SUCCESS) return {};
+    const std::string s = dar(deger);
+    for (char c : s)
+        if (c >= '1' && c <= '9') return s;
+    return {};
+}
+
+}  // namespace
+
+std::string kayitliCalismaZamani() {
+    static const wchar_t* const kAnahtar = L"SOFTWARE\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}";
+    std::string s = kayittanSurum(HKEY_LOCAL_MACHINE, kAnahtar, RRF_SUBKEY_WOW6432KEY);
+    if (s.empty()) s = kayittanSurum(HKEY_LOCAL_MACHINE, kAnahtar, 0);
+    if (s.empty()) s = kayittanSurum(HKEY_CURRENT_USER, kAnahtar, 0);
+    return s;
+}
