@@ -14,7 +14,7 @@
 #include "ortak/dosya.hpp"
 #include "startup/klasor.hpp"
 
-// The PowerShell runs recorded since the last call: each run's arguments. Every script must start
+// The runs recorded so far (PowerShell's, or another recording double's): each run's arguments. Every script must start
 // with the stop-on-error preference; it is checked here and taken off, so that tests compare the
 // script as it was built.
 class Kayit {

@@ -9,6 +9,9 @@
 //   SAHTE_WV2_ORTAM_HR     result of CreateCoreWebView2EnvironmentWithOptions itself
 //   SAHTE_WV2_ORTAM_SONUC  result code handed to the environment-completed handler
 //   SAHTE_WV2_DENETCI_SONUC result code handed to the controller-completed handler
+//   SAHTE_WV2_SAYFA        a file of page messages, one a line, sent in order once the document
+//                          is set (a page for another process's window)
+//   SAHTE_WV2_DOKUM        a file to which every ExecuteScript text is appended, one a line
 #include <windows.h>
 #include <objbase.h>
 
@@ -71,6 +74,24 @@ LRESULT CALLBACK yardimciPencere(HWND h, UINT m, WPARAM w, LPARAM l) {
     }
     return DefWindowProcW(h, m, w, l);
 }
+// Appends one line (UTF-8) to the file named by SAHTE_WV2_DOKUM.
+void dokumeYaz(const std::wstring& metin) {
+    const std::wstring yol = ortam(L"SAHTE_WV2_DOKUM", L"");
+    if (yol.empty()) return;
+    std::wstring tek = metin;
+    for (auto& c : tek)
+        if (c == L'\n') c = L' ';
+    tek += L'\n';
+    const int n = WideCharToMultiByte(CP_UTF8, 0, tek.c_str(), static_cast<int>(tek.size()), nullptr, 0, nullptr, nullptr);
+    std::string u(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, tek.c_str(), static_cast<int>(tek.size()), u.data(), n, nullptr, nullptr);
+    HANDLE h = CreateFileW(yol.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    DWORD yazilan = 0;
+    WriteFile(h, u.data(), static_cast<DWORD>(u.size()), &yazilan, nullptr);
+    CloseHandle(h);
+}
+
 void sonra(std::function<void()> f) {
     thread_local HWND h = nullptr;
     if (!h) {
@@ -184,7 +205,12 @@ struct Tarayici final : ICoreWebView2 {
     }
     BOS(get_Source)
     HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR u) override { kaydet(L"Navigate", u); return S_OK; }
-    HRESULT STDMETHODCALLTYPE NavigateToString(LPCWSTR h) override { kaydet(L"NavigateToString", h); return S_OK; }
+    HRESULT STDMETHODCALLTYPE NavigateToString(LPCWSTR h) override {
+        kaydet(L"NavigateToString", h);
+        sayfaMesajlari();
+        return S_OK;
+    }
+    void sayfaMesajlari();
     BOS(add_NavigationStarting) BOS(remove_NavigationStarting) BOS(add_ContentLoading) BOS(remove_ContentLoading)
     BOS(add_SourceChanged) BOS(remove_SourceChanged) BOS(add_HistoryChanged) BOS(remove_HistoryChanged)
     BOS(add_NavigationCompleted) BOS(remove_NavigationCompleted) BOS(add_FrameNavigationStarting)
@@ -199,7 +225,11 @@ struct Tarayici final : ICoreWebView2 {
     BOS(remove_PermissionRequested) BOS(add_ProcessFailed) BOS(remove_ProcessFailed)
     HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(LPCWSTR s, IUnknown*) override { kaydet(L"AddScript", s); return S_OK; }
     BOS(RemoveScriptToExecuteOnDocumentCreated)
-    HRESULT STDMETHODCALLTYPE ExecuteScript(LPCWSTR s, IUnknown*) override { kaydet(L"ExecuteScript", s); return S_OK; }
+    HRESULT STDMETHODCALLTYPE ExecuteScript(LPCWSTR s, IUnknown*) override {
+        kaydet(L"ExecuteScript", s);
+        dokumeYaz(s);
+        return S_OK;
+    }
     BOS(CapturePreview) BOS(Reload) BOS(PostWebMessageAsJson)
     HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR m) override { kaydet(L"PostWebMessage", m); return S_OK; }
     HRESULT STDMETHODCALLTYPE add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* h, EventRegistrationToken* t) override {
@@ -209,6 +239,33 @@ struct Tarayici final : ICoreWebView2 {
         return S_OK;
     }
 } tarayici;
+
+// The page of SAHTE_WV2_SAYFA: each line is one message, sent after the ones before it have run.
+void Tarayici::sayfaMesajlari() {
+    const std::wstring yol = ortam(L"SAHTE_WV2_SAYFA", L"");
+    if (yol.empty()) return;
+    HANDLE h = CreateFileW(yol.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    std::string u(1 << 16, '\0');
+    DWORD n = 0;
+    ReadFile(h, u.data(), static_cast<DWORD>(u.size()), &n, nullptr);
+    CloseHandle(h);
+    u.resize(n);
+    size_t bas = 0;
+    for (size_t son; (son = u.find('\n', bas)) != std::string::npos; bas = son + 1) {
+        const std::string satir = u.substr(bas, son - bas);
+        if (satir.empty()) continue;
+        std::wstring m(MultiByteToWideChar(CP_UTF8, 0, satir.data(), static_cast<int>(satir.size()), nullptr, 0), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, satir.data(), static_cast<int>(satir.size()), m.data(), static_cast<int>(m.size()));
+        sonra([m] {
+            if (!tarayici.mesajIsleyici) return;
+            MesajArgumanlari a;
+            a.metin = m;
+            a.metinMi = true;
+            tarayici.mesajIsleyici->Invoke(&tarayici, &a);
+        });
+    }
+}
 
 struct Denetci final : ICoreWebView2Controller {
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {

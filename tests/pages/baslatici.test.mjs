@@ -111,3 +111,23 @@ test('install: success, failure and a rejected call', async () => {
   assert.equal(await sayfa.textContent('#kurBtn'), 'Kuruluyor…');
   assert.equal(await sayfa.textContent('#bilgi'), '');
 });
+
+// The real native functions of the portable program, without stand-ins: the status, the refused
+// installation of a system that installs nothing, and an application opened as a program of its own.
+test('native functions: status, installation refused here, an application opens', async () => {
+  if (sayfa) await sayfa.close();
+  sayfa = await tarayici.newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#liste .kart');
+  const durum = await sayfa.evaluate(() => window.ovDurum());
+  assert.equal(durum.kurulu, false);
+  assert.equal(durum.surum, '1.2.0');
+  assert.equal(typeof durum.klasor, 'string');
+  assert.deepEqual(await sayfa.evaluate(() => window.ovKur(['velis'])), { ok: false, mesaj: 'Bu sistemde kurulum yapılmaz.' });
+  assert.equal(await sayfa.evaluate(() => window.ovUygulamaAc('yok')), null);
+
+  const satir = program.sonrakiSatir();
+  await sayfa.evaluate(() => window.ovUygulamaAc('velis'));
+  // The opened program (started address-only as its launcher was) gives the application's address.
+  assert.equal(await satir, 'https://velis.orvika.example/');
+});

@@ -37,6 +37,8 @@ export async function programBaslat(ad = 'raflin', argumanlar = [], { kok: eskiK
     veri,
     disa: join(belgeler, 'ORVİKA'),
     stderr: () => stderr,
+    // The next line the program (or a program it started) prints after its address.
+    sonrakiSatir: () => new Promise((coz) => satirlar.once('line', coz)),
     // sakla keeps the folders for a restart
     async kapat({ sakla = false } = {}) {
       if (cocuk.exitCode === null) cocuk.kill('SIGTERM');
