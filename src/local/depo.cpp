@@ -21,13 +21,7 @@ bool veriYaz(const std::string& ad, const std::string& icerik) {
     const auto yol = veriYolu(ad);
     if (yol.hata || icerik.size() > kBelgeSiniri) return false;
     (void)klasorOlustur(veriKlasoru());
-    const std::string gecici = yol.deger + ".tmp", yedek = yol.deger + ".bak";
-    if (dosyaYaz(gecici, icerik)) return false;
-    if (varMi(yol.deger)) {
-        (void)dosyaSil(yedek);
-        (void)yenidenAdlandir(yol.deger, yedek);
-    }
-    return !yenidenAdlandir(gecici, yol.deger);
+    return !guvenliYaz(yol.deger, icerik, yol.deger + ".bak");
 }
 
 std::string disaAdi(const std::string& dosyaAdi) {

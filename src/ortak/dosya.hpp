@@ -11,6 +11,11 @@ Sonuc<std::string> dosyaOku(const std::string& yol);
 // Creates or truncates the file and writes all bytes.
 Hata dosyaYaz(const std::string& yol, std::string_view veri);
 
+// Replaces the file with `veri` so that a reader, another writer or a crash never meets a missing
+// or partial file: a temporary file of this write alone (created exclusively), flushed to disk,
+// then renamed over the file. The replaced version stays as `yedek` (when not empty).
+Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string& yedek);
+
 // Joins a file name to a folder with this system's separator.
 std::string yolEkle(const std::string& klasor, const std::string& ad);
 // Status query: something (file or folder) exists at the path.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -49,6 +50,54 @@ Hata dosyaYaz(const std::string& yol, std::string_view veri) {
     f.write(veri.data(), static_cast<std::streamsize>(veri.size()));
     f.close();
     if (!f) return Hata::yeni("write " + yol + ": " + std::strerror(errno));
+    return {};
+}
+
+namespace {
+// A name no other write (of this or another process) uses at the same time.
+std::string benzersiz(const std::string& yol, const char* uzanti) {
+    static std::atomic<unsigned long> sayac{0};
+    return yol + "." + std::to_string(::getpid()) + "." + std::to_string(++sayac) + uzanti;
+}
+}  // namespace
+
+Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string& yedek) {
+    const std::string gecici = benzersiz(yol, ".tmp");
+    const int fd = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Hata::yeni("create " + gecici + ": " + std::strerror(errno));
+    const auto vazgec = [&](const char* islem) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(gecici.c_str());
+        return Hata::yeni(std::string(islem) + " " + gecici + ": " + std::strerror(e));
+    };
+    for (size_t i = 0; i < veri.size();) {
+        const ssize_t n = ::write(fd, veri.data() + i, veri.size() - i);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return vazgec("write");
+        i += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return vazgec("fsync");
+    if (::close(fd) != 0) {
+        ::unlink(gecici.c_str());
+        return Hata::yeni("close " + gecici + ": " + std::strerror(errno));
+    }
+    // The backup is a second name of the old version (no copy); the document itself is replaced
+    // in one step, so it is never missing.
+    if (!yedek.empty()) {
+        const std::string yedekGecici = benzersiz(yedek, ".tmp");
+        if (::link(yol.c_str(), yedekGecici.c_str()) == 0) {
+            (void)::rename(yedekGecici.c_str(), yedek.c_str());
+            // rename() leaves both names when they already name the same file (another writer
+            // made the same backup a moment ago).
+            ::unlink(yedekGecici.c_str());
+        }
+    }
+    if (::rename(gecici.c_str(), yol.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(gecici.c_str());
+        return Hata::yeni("rename " + gecici + ": " + std::strerror(e));
+    }
     return {};
 }
 

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
 #include "startup/yol.hpp"
@@ -51,6 +54,57 @@ Hata dosyaYaz(const std::string& yol, std::string_view veri) {
         const DWORD parca = static_cast<DWORD>(std::min<size_t>(veri.size(), 1u << 30));
         if (!WriteFile(h.get(), veri.data(), parca, &n, nullptr)) return sistemHatasi("write", yol);
         veri.remove_prefix(n);
+    }
+    return {};
+}
+
+namespace {
+std::string benzersiz(const std::string& yol, const char* uzanti) {
+    static std::atomic<unsigned long> sayac{0};
+    return yol + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(++sayac) + uzanti;
+}
+bool paylasimHatasi(DWORD kod) { return kod == ERROR_ACCESS_DENIED || kod == ERROR_SHARING_VIOLATION || kod == ERROR_LOCK_VIOLATION; }
+}  // namespace
+
+Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string& yedek) {
+    const std::string gecici = benzersiz(yol, ".tmp");
+    const auto g = genis(gecici), y = genis(yol);
+    if (!g || !y) return Hata::yeni("path contains NUL");
+    // Virus scanners and indexers open fresh files for a moment without sharing: retried briefly.
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int deneme = 0; deneme < 10; ++deneme) {
+        h = CreateFileW(g->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || !paylasimHatasi(GetLastError())) break;
+        Sleep(100);
+    }
+    if (h == INVALID_HANDLE_VALUE) return sistemHatasi("create", gecici);
+    const auto vazgec = [&](const char* islem) {
+        const Hata e = sistemHatasi(islem, gecici);
+        CloseHandle(h);
+        DeleteFileW(g->c_str());
+        return e;
+    };
+    while (!veri.empty()) {
+        DWORD n = 0;
+        const DWORD parca = static_cast<DWORD>(std::min<size_t>(veri.size(), 1u << 30));
+        if (!WriteFile(h, veri.data(), parca, &n, nullptr)) return vazgec("write");
+        veri.remove_prefix(n);
+    }
+    if (!FlushFileBuffers(h)) return vazgec("flush");
+    CloseHandle(h);
+    // The backup is a second name of the old version where the disk allows it, a copy otherwise;
+    // the document itself is replaced in one step, so it is never missing.
+    if (!yedek.empty()) {
+        const std::string yedekGecici = benzersiz(yedek, ".tmp");
+        const auto yg = genis(yedekGecici);
+        if (yg && (CreateHardLinkW(yg->c_str(), y->c_str(), nullptr) || CopyFileW(y->c_str(), yg->c_str(), TRUE))) {
+            (void)yenidenAdlandir(yedekGecici, yedek);
+            DeleteFileW(yg->c_str());  // left when the rename failed or both names were one file
+        }
+    }
+    if (auto e = yenidenAdlandir(gecici, yol)) {
+        DeleteFileW(g->c_str());
+        return e;
     }
     return {};
 }
