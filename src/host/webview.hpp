@@ -41,6 +41,10 @@ public:
     virtual void SetSize(int genislik, int yukseklik, Hint h) = 0;
     virtual void SetTitle(const std::string& baslik) = 0;
     virtual void Terminate() = 0;
+    // A script the page runs when the user closes the window (its pending writes, then ovKapat);
+    // the window then waits for the page at most about a second. Only the native window needs
+    // it: the portable host's page sees its own closing.
+    virtual void KapanisBetigi(const std::string&) {}
     virtual void* Window() = 0;
 };
 

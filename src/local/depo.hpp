@@ -3,6 +3,7 @@
 // and text exports to the user's documents.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ortak/hata.hpp"
 
@@ -13,6 +14,13 @@ Sonuc<std::string> veriYolu(const std::string& ad);
 std::string veriOku(const std::string& ad);
 // True only when the new content is in place; the replaced version is kept as ".bak".
 bool veriYaz(const std::string& ad, const std::string& icerik);
+// Revision of a document's text: its size and a 64-bit digest; empty for a missing document.
+std::string belgeSurumu(std::string_view metin);
+// The revision, a line feed and the text, read in one step ("\n" alone for a missing document).
+std::string veriOkuSurumlu(const std::string& ad);
+// Writes only when the document is still at revision `temel` (what the caller read or last wrote);
+// {"ok":true,"rev":new} or, when another writer came first, {"ok":false,"cakisma":true,"rev":current}.
+std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel);
 // Writes the file into the export folder and shows it; the full path, or empty on failure.
 std::string disaKaydet(const std::string& dosyaAdi, const std::string& icerik);
 // The last path element of a file name as export takes it, or empty when it is refused.

@@ -58,11 +58,16 @@ void yerelPencere(const uygulama& program, const std::string& baslik) {
         WebView* wv = &w;
         w.Bind("ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
         w.Bind("ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
+        w.Bind("ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
+        w.Bind("ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
+                   return Json::parse(veriYazSurumlu(ad, icerik, temel));
+               }));
         w.Bind("ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik); }));
         w.Bind("ovSurum", baglama([] { return std::string(surum); }));
         w.Bind("ovErpCek", baglama([](std::string kod) { return erpCek(kod); }));
         // The promise resolves first; the loop ends at the next turn.
         w.Bind("ovKapat", baglama([wv] { wv->Dispatch([wv] { wv->Terminate(); }); }));
+        w.KapanisBetigi("window.ovKapat()");
         w.SetHtml(yerelSayfa(anahtar));
         if (anahtar == "tarvik") {
             // A window closed within this second is gone before the task wakes: it then does nothing.

@@ -16,6 +16,22 @@ Hata dosyaYaz(const std::string& yol, std::string_view veri);
 // then renamed over the file. The replaced version stays as `yedek` (when not empty).
 Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string& yedek);
 
+// An exclusive lock between processes on a lock file (created when missing), held for the
+// object's life; writers of one document take it so that compare-and-write is one step.
+class DosyaKilidi {
+public:
+    explicit DosyaKilidi(const std::string& yol);
+    ~DosyaKilidi();
+    DosyaKilidi(const DosyaKilidi&) = delete;
+    DosyaKilidi& operator=(const DosyaKilidi&) = delete;
+    bool tutuluyor() const { return tutuluyor_; }
+
+private:
+    void* h_ = nullptr;
+    int fd_ = -1;
+    bool tutuluyor_ = false;
+};
+
 // Joins a file name to a folder with this system's separator.
 std::string yolEkle(const std::string& klasor, const std::string& ad);
 // Status query: something (file or folder) exists at the path.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,19 @@ Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string
         return Hata::yeni("rename " + gecici + ": " + std::strerror(e));
     }
     return {};
+}
+
+DosyaKilidi::DosyaKilidi(const std::string& yol) {
+    fd_ = ::open(yol.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) return;
+    }
+    tutuluyor_ = true;
+}
+
+DosyaKilidi::~DosyaKilidi() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 std::string yolEkle(const std::string& klasor, const std::string& ad) {

@@ -109,6 +109,31 @@ Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string
     return {};
 }
 
+DosyaKilidi::DosyaKilidi(const std::string& yol) {
+    const auto g = genis(yol);
+    if (!g) return;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int deneme = 0; deneme < 10; ++deneme) {
+        h = CreateFileW(g->c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || !paylasimHatasi(GetLastError())) break;
+        Sleep(100);
+    }
+    if (h == INVALID_HANDLE_VALUE) return;
+    h_ = h;
+    OVERLAPPED o{};
+    tutuluyor_ = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &o) != FALSE;
+}
+
+DosyaKilidi::~DosyaKilidi() {
+    if (!h_) return;
+    if (tutuluyor_) {
+        OVERLAPPED o{};
+        UnlockFileEx(static_cast<HANDLE>(h_), 0, 1, 0, &o);
+    }
+    CloseHandle(static_cast<HANDLE>(h_));
+}
+
 std::string yolEkle(const std::string& klasor, const std::string& ad) { return yolBirlestir({klasor, ad}); }
 
 bool varMi(const std::string& yol) {

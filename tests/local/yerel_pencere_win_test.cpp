@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -44,8 +45,8 @@ TEST(YerelPencere, KioskTamEkranaGecer) {
     ASSERT_EQ(html.size(), 1u);
     EXPECT_EQ(html[0], yerelSayfa("tarvik"));
     const auto betikler = sahte.kayit(L"AddScript");
-    ASSERT_EQ(betikler.size(), 17u);  // bridge, nine window bindings, integration script, six local bindings
-    EXPECT_EQ(betikler[16].rfind("(function() { var name = \"ovKapat\";", 0), 0u);
+    ASSERT_EQ(betikler.size(), 19u);  // bridge, nine window bindings, integration script, eight local bindings
+    EXPECT_EQ(betikler[18].rfind("(function() { var name = \"ovKapat\";", 0), 0u);
 }
 
 // Closed before its start-up task wakes: the task must not reach the destroyed window. The task
@@ -57,13 +58,15 @@ TEST(YerelPencere, IlkSaniyedeKapatilanKiosk) {
     SahteCalismaZamani sahte;
     ASSERT_TRUE(sahte);
     const bool onceki = tamEkranMi();
-    std::thread gozcu([] {
+    const DWORD ui = GetCurrentThreadId();
+    std::thread gozcu([ui] {
         HWND h = nullptr;
         for (int i = 0; i < 500 && !h; ++i) {
             Sleep(5);
             h = surecPenceresi(GetCurrentProcessId(), L"webview");
         }
-        if (h) PostMessageW(h, WM_CLOSE, 0, 0);
+        // The loop ends as the page's ovKapat ends it: the window goes at once.
+        if (h) PostThreadMessageW(ui, WM_QUIT, 0, 0);
     });
     const DWORD bas = GetTickCount();
     yerelPencere(yerelKatalog()[1], "TARVİK Kiosk");
@@ -71,6 +74,30 @@ TEST(YerelPencere, IlkSaniyedeKapatilanKiosk) {
     ASSERT_LT(GetTickCount() - bas, 900u) << "closed too late to show the race";
     Sleep(1500);
     EXPECT_EQ(tamEkranMi(), onceki);
+    EXPECT_EQ(surecPenceresi(GetCurrentProcessId(), L"webview"), nullptr);
+}
+
+// Closed by the user: the page is asked to write what is pending and end the program itself; a
+// page that does not answer (the double runs no script) is closed after about a second anyway.
+TEST(YerelPencere, KapatirkenSayfayaSorulur) {
+    wchar_t t[MAX_PATH];
+    GetTempPathW(MAX_PATH, t);
+    OrtamDegiskeni la(L"LOCALAPPDATA", (std::wstring(t) + L"ov-raflin-kapat").c_str());
+    SahteCalismaZamani sahte;
+    ASSERT_TRUE(sahte);
+    sahte.temizle();
+    std::thread gozcu([] {
+        HWND h = nullptr;
+        for (int i = 0; i < 400 && !h; ++i) {
+            Sleep(25);
+            h = surecPenceresi(GetCurrentProcessId(), L"webview");
+        }
+        if (h) PostMessageW(h, WM_CLOSE, 0, 0);
+    });
+    yerelPencere(yerelKatalog()[0], "RAFLİN");
+    gozcu.join();
+    const auto betikler = sahte.kayit(L"ExecuteScript");
+    EXPECT_NE(std::find(betikler.begin(), betikler.end(), "window.ovKapat()"), betikler.end());
     EXPECT_EQ(surecPenceresi(GetCurrentProcessId(), L"webview"), nullptr);
 }
 

@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { tarayiciAc } from './tarayici.mjs';
 import { programBaslat } from './program.mjs';
+import { readdirSync, readFileSync } from 'node:fs';
 
 let tarayici, program, sayfa;
 before(async () => {
@@ -130,4 +131,10 @@ test('native functions: status, installation refused here, an application opens'
   await sayfa.evaluate(() => window.ovUygulamaAc('velis'));
   // The opened program (started address-only as its launcher was) gives the application's address.
   assert.equal(await satir, 'https://velis.orvika.example/');
+  // Nobody opens that address here: end the opened program (a child of the launcher).
+  for (const pid of readdirSync('/proc').filter((x) => /^\d+$/.test(x))) {
+    let stat = '';
+    try { stat = readFileSync(`/proc/${pid}/stat`, 'utf8'); } catch { continue; }
+    if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === program.cocuk.pid) process.kill(Number(pid), 'SIGTERM');
+  }
 });

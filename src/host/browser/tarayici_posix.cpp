@@ -239,10 +239,15 @@ private:
         // Calls are posted one after another so that they arrive in the order the page made them.
         return "(function () {"
                "var yol = '/" + jeton_ + "/';"
-               "var sira = Promise.resolve();"
+               "var sira = Promise.resolve(), ayriliyor = false;"
+               "var gonder = function (s) { return fetch(yol + 'cagri', {method: 'POST', body: s, keepalive: ayriliyor && s.length < 60000,"
+               "  headers: {'Content-Type': 'text/plain;charset=UTF-8'}}); };"
+               // While the page goes away, the calls it still makes (its last writes) go out at
+               // once: a chained one would wait for a page that no longer runs.
+               "window.addEventListener('pagehide', function () { ayriliyor = true; });"
                "window.external = {invoke: function (s) {"
-               "  sira = sira.then(function () { return fetch(yol + 'cagri', {method: 'POST', body: s, headers: {'Content-Type': 'text/plain;charset=UTF-8'}}); })"
-               "             .catch(function () {});"
+               "  if (ayriliyor) { gonder(s).catch(function () {}); return; }"
+               "  sira = sira.then(function () { return gonder(s); }).catch(function () {});"
                "}};"
                "var olaylar = new EventSource(yol + 'olaylar');"
                "olaylar.onmessage = function (e) { (0, eval)(e.data); };"

@@ -133,6 +133,7 @@ public:
         SetWindowTextW(hwnd_, g ? g->c_str() : L"");
     }
     void Terminate() override { PostQuitMessage(0); }
+    void KapanisBetigi(const std::string& betik) override { kapanisBetigi_ = betik; }
     void* Window() override { return hwnd_; }
 
     LRESULT mesaj(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -151,6 +152,19 @@ public:
                 if (wp != 0 && autofocus_) browser_.Focus();
                 return 0;
             case WM_CLOSE:
+                // The page may still have a deferred write: it gets a second to make it and end
+                // the loop itself (ovKapat); then the window goes in any case.
+                if (!kapanisBetigi_.empty() && !kapaniyor_) {
+                    kapaniyor_ = true;
+                    browser_.Eval(kapanisBetigi_);
+                    SetTimer(h, kKapanisZamanlayici, 1000, nullptr);
+                    return 0;
+                }
+                DestroyWindow(h);
+                return 0;
+            case WM_TIMER:
+                if (wp != kKapanisZamanlayici) return DefWindowProcW(h, msg, wp, lp);
+                KillTimer(h, kKapanisZamanlayici);
                 DestroyWindow(h);
                 return 0;
             case WM_GETMINMAXINFO: {
@@ -212,8 +226,11 @@ private:
     }
     static int floorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
+    static constexpr UINT_PTR kKapanisZamanlayici = 0x4F56;
     HWND hwnd_ = nullptr;
     DWORD mainthread_ = 0;
+    std::string kapanisBetigi_;
+    bool kapaniyor_ = false;
     Chromium browser_;
     bool autofocus_;
     POINT maxsz_{0, 0}, minsz_{0, 0};

@@ -361,11 +361,95 @@
       '" preserveAspectRatio="none"><path fill="#000" d="' + yol + '"/>' + metin + '</svg>';
   }
 
+  // ---- merging a document that another writer changed since we read it ----------------------
+  function ayni(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
+  function nesneMi(x) { return x !== null && typeof x === 'object' && !Array.isArray(x); }
+
+  // degisimleriIsaretle(base list, our list, now) → our list, with `degisti` = now set on every
+  // product that is new or differs from the base (the per-product change time the merge compares).
+  // The page's own objects are marked, so that an unchanged product matches the written base later.
+  function degisimleriIsaretle(taban, bizim, simdi) {
+    var eski = {};
+    (Array.isArray(taban) ? taban : []).forEach(function (u) { if (nesneMi(u)) eski[u.id] = JSON.stringify(u); });
+    bizim.forEach(function (u) {
+      if (nesneMi(u) && eski[u.id] !== JSON.stringify(u)) u.degisti = simdi;
+    });
+    return bizim;
+  }
+
+  // belgeBirlestir(base, ours, theirs, now) → { deger, kaybeden }: the document as both writers
+  // meant it. Lists of objects with `id` (the product list) merge per product: changed by one side,
+  // that side; by both, per field, where a field both changed takes the later `degisti`; added by
+  // either, kept; deleted by one side, gone unless the other changed it after `now`. Objects merge per field (ours where we changed it). Anything
+  // else: ours. `kaybeden` counts our changes that gave way to a later one of the other side.
+  function belgeBirlestir(taban, bizim, onlar, simdi) {
+    var kaybeden = 0;
+    if (Array.isArray(bizim) && Array.isArray(onlar) && bizim.concat(onlar).every(function (u) { return nesneMi(u) && u.id != null; })) {
+      var t = {}, b = {}, o = {};
+      (Array.isArray(taban) ? taban : []).forEach(function (u) { if (nesneMi(u)) t[u.id] = u; });
+      bizim.forEach(function (u) { b[u.id] = u; });
+      onlar.forEach(function (u) { o[u.id] = u; });
+      var sonuc = [], konan = {};
+      var sec = function (id) {
+        var tu = t[id], bu = b[id], ou = o[id];
+        var bizDegisti = !ayni(tu, bu), onlarDegisti = !ayni(tu, ou);
+        if (!bizDegisti) return ou;
+        if (!onlarDegisti) return bu;
+        if (bu && ou) {
+          // Both changed it: field by field, a field changed by one side only takes that side;
+          // a field both changed takes the later change.
+          var onlarSonra = (Number(ou.degisti) || 0) > (Number(bu.degisti) || 0);
+          var sonra = onlarSonra ? ou : bu, once = onlarSonra ? bu : ou, tt = tu || {}, m = {}, a;
+          for (a in sonra) m[a] = sonra[a];
+          for (a in once) {
+            if (a === 'degisti' || ayni(once[a], tt[a])) continue;
+            if (ayni(sonra[a], tt[a])) m[a] = once[a];
+            else if (onlarSonra && !ayni(sonra[a], once[a])) kaybeden++;
+          }
+          return m;
+        }
+        if (!bu) {  // we deleted it; they changed it
+          if ((Number(ou.degisti) || 0) > simdi) { kaybeden++; return ou; }
+          return undefined;
+        }
+        // they deleted it; we changed (or added) it
+        return bu;
+      };
+      bizim.concat(onlar).forEach(function (u) {
+        if (konan[u.id]) return;
+        konan[u.id] = 1;
+        var v = sec(u.id);
+        if (v) sonuc.push(v);
+      });
+      return { deger: sonuc, kaybeden: kaybeden };
+    }
+    if (nesneMi(bizim) && nesneMi(onlar)) {
+      var tn = nesneMi(taban) ? taban : {}, n = {};
+      for (var a in onlar) n[a] = onlar[a];
+      for (var k in bizim) {
+        if (ayni(tn[k], bizim[k])) continue;  // not ours to decide
+        if (!ayni(tn[k], onlar[k]) && !ayni(onlar[k], bizim[k])) {
+          // both changed one field: objects inside merge in turn, anything else is ours
+          if (nesneMi(bizim[k]) && nesneMi(onlar[k])) {
+            var ic = belgeBirlestir(tn[k], bizim[k], onlar[k], simdi);
+            n[k] = ic.deger;
+            kaybeden += ic.kaybeden;
+            continue;
+          }
+        }
+        n[k] = bizim[k];
+      }
+      for (var s in tn) if (!(s in bizim) && ayni(tn[s], onlar[s])) delete n[s];  // we removed it
+      return { deger: n, kaybeden: kaybeden };
+    }
+    return { deger: bizim, kaybeden: 0 };
+  }
+
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
     urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
-    barkodDizini: barkodDizini, fiyatHtml: fiyatHtml,
+    barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
   };
   for (var ad in uyeler) OV[ad] = uyeler[ad];

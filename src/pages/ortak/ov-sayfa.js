@@ -6,8 +6,13 @@
   kok.__msKabuk = true;  // the integration script leaves keys and the wheel to this page
 
   var yerel = typeof kok.ovVeri === 'function';
+  var surumlu = yerel && typeof kok.ovVeriSurumlu === 'function' && typeof kok.ovVeriYazSurumlu === 'function';
   OV.yerelMi = yerel;
-  var bekleyen = {};  // document name → timer of its deferred write
+  var bekleyen = {};   // document name → { zaman: timer, adim: the write } of its deferred write
+  var surumler = {};   // document name → revision last read or written (the store's)
+  var tabanlar = {};   // document name → text of that revision: what our changes are measured from
+  var dinleyiciler = {};  // document name → function(merged value) when another writer's changes came in
+  var damgalar = {};   // document name → { product id → change time this page gave it }
 
   function coz(metin) {
     if (!metin) return null;
@@ -18,8 +23,20 @@
     }
   }
 
+  // Reads with the revision when the store has it: "<revision>\n<text>".
+  function surumluOku(ad) {
+    return kok.ovVeriSurumlu(ad).then(function (ham) {
+      var i = ham.indexOf('\n');
+      var metin = ham.slice(i + 1);
+      surumler[ad] = ham.slice(0, i);
+      tabanlar[ad] = metin;
+      return metin;
+    });
+  }
+
   // oku(name) → promise of the parsed document, or null
   OV.oku = function (ad) {
+    if (surumlu) return surumluOku(ad).then(coz, function () { return null; });
     if (yerel) return kok.ovVeri(ad).then(coz, function () { return null; });
     try {
       return Promise.resolve(coz(kok.localStorage.getItem('ov.' + ad)));
@@ -28,29 +45,141 @@
     }
   };
 
-  // yaz(name, value, now) → promise of true; deferred by 350 ms unless asked for now
+  // birlesince(name, fn): fn(value) gets the document after our write was merged with another
+  // writer's (the other program, another window); the page takes it as its state
+  OV.birlesince = function (ad, fn) { dinleyiciler[ad] = fn; };
+
+  // A write that names the revision it was based on; when another writer came first, the current
+  // document is read, merged with ours, and written again.
+  function surumluYaz(ad, deger, deneme) {
+    var simdi = Date.now();
+    var taban = coz(tabanlar[ad]);
+    if (Array.isArray(deger)) deger = OV.degisimleriIsaretle(taban, deger, simdi);
+    var metin = JSON.stringify(deger);
+    return kok.ovVeriYazSurumlu(ad, metin, surumler[ad]).then(function (r) {
+      if (r && r.ok) {
+        surumler[ad] = r.rev;
+        tabanlar[ad] = metin;
+        if (Array.isArray(deger)) {
+          var dm = damgalar[ad] || (damgalar[ad] = {}), once = {};
+          (Array.isArray(taban) ? taban : []).forEach(function (u) { if (u) once[u.id] = u; });
+          deger.forEach(function (u) {
+            if (u && u.degisti === simdi) dm[u.id] = { t: simdi, yazilan: JSON.parse(JSON.stringify(u)), onceki: once[u.id] || {} };
+          });
+        }
+        return { ok: true, deger: deger };
+      }
+      if (!r || !r.cakisma || deneme >= 5) return { ok: false };
+      return surumluOku(ad).then(function (onlarMetni) {
+        var onlar = coz(onlarMetni);
+        var b = OV.belgeBirlestir(taban, deger, onlar, simdi);
+        b.kaybeden += ustuneYazilan(ad, onlar);
+        return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
+          if (s.ok) {
+            s.birlesti = true;
+            s.kaybeden = (s.kaybeden || 0) + b.kaybeden;
+          }
+          return s;
+        });
+      });
+    });
+  }
+
+  // How many products this page changed in an earlier write that another writer has changed
+  // again since (their change is later, so it stands): the user is told of them once.
+  function ustuneYazilan(ad, onlar) {
+    var dm = damgalar[ad], n = 0;
+    if (!dm || !Array.isArray(onlar)) return 0;
+    onlar.forEach(function (u) {
+      var d = u && dm[u.id];
+      if (!d || !((Number(u.degisti) || 0) > d.t)) return;
+      // Counted only where a field this page changed now holds another value.
+      var kayip = Object.keys(d.yazilan).some(function (a) {
+        return a !== 'degisti' && JSON.stringify(d.yazilan[a]) !== JSON.stringify(d.onceki[a]) &&
+          JSON.stringify(u[a]) !== JSON.stringify(d.yazilan[a]);
+      });
+      if (kayip) n++;
+      delete dm[u.id];
+    });
+    return n;
+  }
+
+  function yazAdimi(ad, deger) {
+    if (surumlu && surumler[ad] !== undefined) {
+      return surumluYaz(ad, deger, 0).then(function (s) {
+        if (s.ok && s.birlesti) {
+          if (dinleyiciler[ad]) dinleyiciler[ad](s.deger);
+          if (s.kaybeden) OV.bildir('Başka bir pencerede daha yeni bir değişiklik vardı; ' + s.kaybeden + ' üründe o değişiklik geçerli oldu.', 'h');
+        }
+        return s.ok;
+      }, function () { return false; });
+    }
+    var metin = JSON.stringify(deger);
+    if (yerel) return kok.ovVeriYaz(ad, metin).then(function (r) { return r === true; }, function () { return false; });
+    try {
+      kok.localStorage.setItem('ov.' + ad, metin);
+    } catch (e) {
+      // storage full or off: nothing more to do in a plain browser
+    }
+    return Promise.resolve(true);
+  }
+
+  // A failed write is tried once more; then the user is told that the change is not saved.
+  function guvenceliYaz(ad, deger) {
+    return yazAdimi(ad, deger).then(function (ok) {
+      if (ok) return true;
+      return new Promise(function (coz) { kok.setTimeout(coz, 500); }).then(function () {
+        return yazAdimi(ad, deger);
+      }).then(function (ok2) {
+        if (!ok2) OV.bildir('Değişiklik kaydedilemedi. Lütfen tekrar deneyin; sorun sürerse programı kapatmadan verilerinizi dışa aktarın.', 'h');
+        return ok2;
+      });
+    });
+  }
+
+  // yaz(name, value, now) → promise of true when written; deferred by 350 ms unless asked for now
   OV.yaz = function (ad, deger, hemen) {
     if (bekleyen[ad]) {
-      kok.clearTimeout(bekleyen[ad]);
+      kok.clearTimeout(bekleyen[ad].zaman);
       delete bekleyen[ad];
     }
+    if (hemen) return guvenceliYaz(ad, deger);
     var adim = function () {
-      var metin = JSON.stringify(deger);
-      if (yerel) return kok.ovVeriYaz(ad, metin);
-      try {
-        kok.localStorage.setItem('ov.' + ad, metin);
-      } catch (e) {
-        // storage full or off: nothing more to do in a plain browser
-      }
-      return Promise.resolve(true);
-    };
-    if (hemen) return adim();
-    bekleyen[ad] = kok.setTimeout(function () {
       delete bekleyen[ad];
-      adim();
-    }, 350);
+      return guvenceliYaz(ad, deger);
+    };
+    bekleyen[ad] = { zaman: kok.setTimeout(adim, 350), adim: adim };
     return Promise.resolve(true);
   };
+
+  // bosalt() → promise once every deferred write has been made (before the page goes away)
+  OV.bosalt = function () {
+    var isler = [];
+    Object.keys(bekleyen).forEach(function (ad) {
+      var b = bekleyen[ad];
+      kok.clearTimeout(b.zaman);
+      isler.push(b.adim());
+    });
+    return Promise.all(isler);
+  };
+
+  // The program's own ovKapat ends it only after the pending writes are on disk.
+  if (typeof kok.ovKapat === 'function') {
+    var kapatHam = kok.ovKapat;
+    kok.ovKapat = function () {
+      var a = arguments;
+      return OV.bosalt().then(function () { return kapatHam.apply(kok, a); });
+    };
+  }
+  // kapat(): the program (or the browser tab) ends after its pending writes are on disk
+  OV.kapat = function () {
+    if (typeof kok.ovKapat === 'function') return kok.ovKapat();
+    return OV.bosalt().then(function () { kok.close(); });
+  };
+  if (kok.addEventListener) {
+    kok.addEventListener('pagehide', function () { OV.bosalt(); });
+    kok.addEventListener('visibilitychange', function () { if (kok.document.visibilityState === 'hidden') OV.bosalt(); });
+  }
 
   // disaKaydet(file name, text) → promise of the saved path (or the name), or ""
   OV.disaKaydet = function (ad, metin) {

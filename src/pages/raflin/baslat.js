@@ -4,6 +4,15 @@
   var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
 
   S.sablonlariDoldur();
+  // Another window or the kiosk wrote meanwhile: our write was merged with theirs; show the result.
+  OV.birlesince('urunler', function (v) {
+    S.U = v;
+    S.tumunuCiz();
+  });
+  OV.birlesince('urun-kaynak', function (v) {
+    S.K = v;
+    S.erpGoster();
+  });
   S.hazir = Promise.all([OV.oku('urunler'), OV.oku('etiket-ayar'), OV.oku('urun-kaynak')]).then(function (b) {
     S.K = b[2] && typeof b[2] === 'object' && !Array.isArray(b[2]) ? b[2] : {};
     S.U = Array.isArray(b[0]) ? b[0].filter(function (u) { return u && typeof u === 'object'; }) : [];

@@ -3,6 +3,17 @@
   'use strict';
   var OV = kok.OV, TAR = kok.TAR, T = kok.TARVIK, d = kok.document;
 
+  // RAFLİN or another window wrote meanwhile: our write was merged with theirs; take the result.
+  OV.birlesince('urunler', T.listeKur);
+  OV.birlesince('fiyat-ayar', function (v) {
+    T.A = TAR.ayarKur(v);
+    T.ayarlariUygula();
+  });
+  OV.birlesince('fiyat-istatistik', function (v) { T.ist = TAR.istatistikKur(v); });
+  OV.birlesince('urun-kaynak', function (v) {
+    T.K = v;
+    T.erpCiz();
+  });
   T.hazir = Promise.all([OV.oku('urunler'), OV.oku('fiyat-ayar'), OV.oku('fiyat-istatistik')]).then(function (b) {
     T.listeKur(b[0]);
     T.A = TAR.ayarKur(b[1]);

@@ -114,9 +114,10 @@
   $('yDon').addEventListener('click', yonetimKapat);
   $('yTamEkran').addEventListener('click', function () { if (typeof kok.ovTamEkran === 'function') kok.ovTamEkran(); });
   $('yKapat').addEventListener('click', function () {
+    // Pending writes go out before the question: timers stop while it is open.
+    OV.bosalt();
     if (!kok.confirm('TARVİK kapatılsın mı?')) return;
-    if (typeof kok.ovKapat === 'function') kok.ovKapat();
-    else kok.close();
+    OV.kapat();
   });
   d.querySelectorAll('.sekmeler button').forEach(function (b) {
     b.addEventListener('click', function () {
