@@ -37,6 +37,22 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
     ASSERT_TRUE(veriYaz("urunler", surum(0)));
     const std::string yol = veriYolu("urunler").deger;
 
+    // Another writer goes on all the time, as the other program would.
+    const pid_t diger = fork();
+    ASSERT_GE(diger, 0);
+    if (diger == 0) {
+        for (unsigned k = 900000000u;; ++k) veriYaz("urunler", surum(k));
+    }
+    struct Oldur {
+        pid_t p;
+        void bitir() {
+            if (p <= 0) return;
+            kill(p, SIGKILL);
+            waitpid(p, nullptr, 0);
+            p = -1;
+        }
+        ~Oldur() { bitir(); }
+    } oldur{diger};
     std::mt19937 zar(20261216);
     unsigned baslangic = 1;
     for (int tur = 0; tur < 200; ++tur) {
@@ -57,7 +73,9 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
         const auto yedek = dosyaOku(yol + ".bak");
         if (!yedek.hata) ASSERT_TRUE(tamSurum(yedek.deger)) << "backup broken, round " << tur;
     }
-    std::filesystem::remove_all(kok);
+    oldur.bitir();
+    std::error_code e;
+    std::filesystem::remove_all(kok, e);
 }
 
 // Two and four processes write the same document as fast as they can while this one reads it:

@@ -17,21 +17,27 @@ namespace {
 
 const std::string kDerleme = OV_DERLEME_KLASORU;
 
-TEST(CalismaZamani, YoksaMesajVeIndirmeSayfasi) {
-    const std::string kayit = gecici("ov-rundll32.txt");
+// Runs the built RAFLIN-1.2.0.exe (no loader beside it) with the recording rundll32 first on
+// PATH writing to `kayit`; answers its one message box and gives it.
+std::optional<Kutu> tekKutu(const std::string& kayit) {
     DeleteFileW(genis(kayit)->c_str());
     const std::string yol = kDerleme + "\\tests\\sahte-yol;" + dar(_wgetenv(L"PATH") ? _wgetenv(L"PATH") : L"");
     OrtamDegiskeni p(L"PATH", genis(yol)->c_str());
     OrtamDegiskeni k(L"SAHTE_KAYIT", genis(kayit)->c_str());
-
     Surec s(kDerleme + "\\bin\\RAFLIN-1.2.0.exe");
-    const auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+    auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+    EXPECT_EQ(s.bitir(), 0u);
+    if (kutu) EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
+    return kutu;
+}
+
+TEST(CalismaZamani, YoksaMesajVeIndirmeSayfasi) {
+    const std::string kayit = gecici("ov-rundll32.txt");
+    const auto kutu = tekKutu(kayit);
     ASSERT_TRUE(kutu);
-    EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
     EXPECT_EQ(kutu->metin,
               "Bu program Microsoft Edge WebView2 çalışma zamanını kullanır ve bilgisayarınızda bulunamadı.\n\n"
               "Windows 10/11'de genellikle kuruludur. Kurmak için:\nhttps://go.microsoft.com/fwlink/p/?LinkId=2124703");
-    EXPECT_EQ(s.bitir(), 0u);
 
     Sonuc<std::string> okunan;
     for (int i = 0; i < 200; ++i) {  // the browser opener is not waited for
@@ -54,26 +60,26 @@ TEST(CalismaZamani, KayitliAmaYukleyiciYoksaEksikKopya) {
         ~Sil() { RegDeleteTreeW(HKEY_CURRENT_USER, a); }
     } sil{anahtar};
     const std::string kayit = gecici("ov-rundll32-eksik.txt");
-    DeleteFileW(genis(kayit)->c_str());
-    const std::string yol = kDerleme + "\\tests\\sahte-yol;" + dar(_wgetenv(L"PATH") ? _wgetenv(L"PATH") : L"");
-    OrtamDegiskeni p(L"PATH", genis(yol)->c_str());
-    OrtamDegiskeni k(L"SAHTE_KAYIT", genis(kayit)->c_str());
-
-    Surec s(kDerleme + "\\bin\\RAFLIN-1.2.0.exe");
-    const auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDOK);
+    const auto kutu = tekKutu(kayit);
     ASSERT_TRUE(kutu);
-    EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
     EXPECT_EQ(kutu->metin, eksikKopyaMetni("120.0.2210.91"));
-    EXPECT_EQ(s.bitir(), 0u);
     EXPECT_TRUE(dosyaOku(kayit).hata) << "no download page for a runtime that is installed";
+}
+
+// A copy of RAFLIN-1.2.0.exe with the runtime double beside it in `klasor`; its path, or empty.
+std::string cifteKopyala(const std::string& klasor) {
+    CreateDirectoryW(genis(klasor)->c_str(), nullptr);
+    const std::string exe = klasor + "\\RAFLIN-1.2.0.exe";
+    if (!CopyFileW(genis(kDerleme + "\\bin\\RAFLIN-1.2.0.exe")->c_str(), genis(exe)->c_str(), FALSE) ||
+        !CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(klasor + "\\WebView2Loader.dll")->c_str(), FALSE))
+        return {};
+    return exe;
 }
 
 TEST(CalismaZamani, VarsaKontrolGecilir) {
     const std::string klasor = gecici("ov-raflin-calisma");
-    CreateDirectoryW(genis(klasor)->c_str(), nullptr);
-    const std::string exe = klasor + "\\RAFLIN-1.2.0.exe";
-    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\bin\\RAFLIN-1.2.0.exe")->c_str(), genis(exe)->c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(klasor + "\\WebView2Loader.dll")->c_str(), FALSE));
+    const std::string exe = cifteKopyala(klasor);
+    ASSERT_FALSE(exe.empty());
     OrtamDegiskeni la(L"LOCALAPPDATA", genis(klasor + "\\yerel")->c_str());
 
     Surec s(exe);
@@ -95,10 +101,8 @@ TEST(CalismaZamani, VarsaKontrolGecilir) {
 // The runtime cannot create the browser: the error box stays until the user answers it.
 TEST(CalismaZamani, PencereAcilamazsaMesajKalir) {
     const std::string klasor = gecici("ov-raflin-ortamsiz");
-    CreateDirectoryW(genis(klasor)->c_str(), nullptr);
-    const std::string exe = klasor + "\\RAFLIN-1.2.0.exe";
-    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\bin\\RAFLIN-1.2.0.exe")->c_str(), genis(exe)->c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(klasor + "\\WebView2Loader.dll")->c_str(), FALSE));
+    const std::string exe = cifteKopyala(klasor);
+    ASSERT_FALSE(exe.empty());
     OrtamDegiskeni la(L"LOCALAPPDATA", genis(klasor + "\\yerel")->c_str());
     OrtamDegiskeni hr(L"SAHTE_WV2_ORTAM_HR", L"80004005");
 
