@@ -164,8 +164,12 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
             if (bitis == YOK) return gecersiz();
             const std::string_view deger = s.substr(bas, bitis - bas);
             if (katlanmisEsit(anahtar, "id")) {
-                const Json j = Json::parse(deger);
-                if (j.is_null()) m.ID = 0;
+                // Parsed without exceptions: a number beyond a double (1e400) or a lone surrogate
+                // is an invalid message, not a crash.
+                const Json j = Json::parse(deger, nullptr, false);
+                if (j.is_discarded()) {
+                    if (!alanHatasi) alanHatasi = Hata::yeni("\"id\" is not a usable number");
+                } else if (j.is_null()) m.ID = 0;
                 else if (j.is_number_integer() && !j.is_number_unsigned()) m.ID = j.get<std::int64_t>();
                 else if (j.is_number_unsigned() && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
                     m.ID = static_cast<std::int64_t>(j.get<std::uint64_t>());
@@ -195,6 +199,18 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
 }  // namespace
 
 void Baglamalar::msgcb(const std::string& metin) {
+    // Nothing thrown may leave a page call: the hosts call this from a window procedure or from
+    // the loopback server's workers.
+    try {
+        isle(metin);
+    } catch (const std::exception& e) {
+        gunluk(std::string("page call failed: ") + e.what());
+    } catch (...) {
+        gunluk("page call failed");
+    }
+}
+
+void Baglamalar::isle(const std::string& metin) {
     auto cozum = mesajiCoz(metin);
     if (cozum.hata) {
         gunluk("invalid RPC message: " + cozum.hata.mesaj());

@@ -302,6 +302,7 @@ public:
     baglama_ic::Cevap callbinding(std::int64_t id, const std::string& method, std::vector<Arguman>& params);
 
 private:
+    void isle(const std::string& mesaj);
     std::mutex& m_;
     Kabuk kabuk_;
     std::map<std::string, Baglama> bindings_;

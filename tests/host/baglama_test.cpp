@@ -115,9 +115,13 @@ TEST(Baglama, CagriTablosu) {
 TEST(Baglama, GecersizMesajGunlugeYazarCevapVermez) {
     SahteKabuk k;
     k.b.Bind("hic", baglama([] {}));
-    for (const char* m : {"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
+    const std::string uzun = R"({"id":)" + std::string(150, '9') + R"(,"method":"hic"})";
+    for (const std::string m : std::vector<std::string>{"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
                           R"({"id":1,"method":"hic","params":{}})", R"({"id":1,"method":5})", "[1]",
-                          R"({"id":18446744073709551615})"}) {
+                          R"({"id":18446744073709551615})",
+                          // Past what the JSON library holds, or not text at all: these used to end the program.
+                          R"({"id":1e400,"method":"hic"})", R"({"id":-1e400,"method":"hic"})",
+                          uzun, R"({"id":"\ud800","method":"hic"})"}) {
         SCOPED_TRACE(m);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(k.gonder(m).empty());

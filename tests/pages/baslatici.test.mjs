@@ -135,6 +135,7 @@ test('native functions: status, installation refused here, an application opens'
   for (const pid of readdirSync('/proc').filter((x) => /^\d+$/.test(x))) {
     let stat = '';
     try { stat = readFileSync(`/proc/${pid}/stat`, 'utf8'); } catch { continue; }
-    if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === program.cocuk.pid) process.kill(Number(pid), 'SIGTERM');
+    if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) !== program.cocuk.pid) continue;
+    try { process.kill(Number(pid), 'SIGTERM'); } catch { /* ended meanwhile */ }
   }
 });
