@@ -78,7 +78,8 @@ test('VELİS: wrong codes refused, sync counts, silent runs, automatic sync off,
     assert.ok(b.includes('VELİS\'ten ürünler alınıyor…'));
     assert.equal(b.at(-1), 'VELİS: 1 yeni ürün, 1 fiyat değişikliği.');
     assert.deepEqual(tuneller.at(-1), `velis.${ALAN}:443`);
-    const k = belge(r.p, 'urun-kaynak');
+    // The record is written after the notice: wait for it on disk.
+    const k = await belgeBekle(r.p, 'urun-kaynak', (x) => x.firma !== undefined);
     assert.deepEqual([k.jeton, k.firma, k.adet, typeof k.son], ['QZT-0123456789ABCDEF0001', 'Deneme Market', 2, 'number']);
     assert.match(await metin(sayfa, '#sonEsitleme'), /^Son eşitleme: \d\d\.\d\d\.\d{4} \d\d:\d\d · Deneme Market · 2 ürün$/);
     assert.equal(await sayfa.isVisible('#bagli'), true);
