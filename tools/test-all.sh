@@ -9,6 +9,8 @@ bash tools/kur.sh hepsi
 cmake --preset linux
 cmake --build --preset linux
 ctest --preset linux
+# The page-call decoder under libFuzzer: the committed corpus, then a short bounded run.
+bash tools/fuzz.sh
 
 cmake --preset windows
 cmake --build --preset windows
