@@ -5,12 +5,16 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <httplib.h>
 #include <thread>
@@ -372,19 +376,68 @@ TarayiciAyarlari& tarayiciAyarlari() {
     return a;
 }
 
+namespace {
+
+// Files that hand the address to the browser; removed when the program ends.
+std::vector<std::string>& yonlendirmeler() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+// A page in a folder only this user can read (the runtime folder, else a private one made in the
+// temporary folder) that sends the browser on to the address. A command line can be read by every
+// account on the machine (/proc/<pid>/cmdline), so the address with its token never goes on one.
+Sonuc<std::string> yonlendirmeYaz(const std::string& adres) {
+    std::string klasor;
+    const char* calisma = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st{};
+    if (calisma && *calisma && stat(calisma, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0) {
+        klasor = std::string(calisma) + "/orvika";
+        if (mkdir(klasor.c_str(), 0700) != 0 && errno != EEXIST) klasor.clear();
+        if (!klasor.empty() && (stat(klasor.c_str(), &st) != 0 || st.st_uid != getuid() || (st.st_mode & 077) != 0)) klasor.clear();
+    }
+    if (klasor.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string sablon = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvika-XXXXXX";
+        if (!mkdtemp(sablon.data())) return {{}, Hata::yeni(std::string("mkdtemp: ") + std::strerror(errno))};
+        klasor = sablon;
+    }
+    std::string ad = klasor + "/ac-XXXXXX.html";
+    const int fd = mkstemps(ad.data(), 5);  // mode 0600
+    if (fd < 0) return {{}, Hata::yeni(std::string("mkstemps: ") + std::strerror(errno))};
+    const std::string sayfa = "<!doctype html><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" content=\"0;url=" + adres +
+                              "\"><script>location.replace(" + jsonMetni(Json(adres)) + ")</script>\n";
+    const bool tamam = ::write(fd, sayfa.data(), sayfa.size()) == static_cast<ssize_t>(sayfa.size());
+    ::close(fd);
+    if (!tamam) return {{}, Hata::yeni("the page for the browser could not be written")};
+    if (yonlendirmeler().empty()) std::atexit([] {
+        for (const auto& y : yonlendirmeler()) ::unlink(y.c_str());
+    });
+    yonlendirmeler().push_back(ad);
+    return {ad, {}};
+}
+
+}  // namespace
+
 void adresiAc(const std::string& adres) {
     std::printf("%s\n", adres.c_str());
     std::fflush(stdout);
     if (tarayiciAyarlari().yalnizAdres) return;
+    const auto dosya = yonlendirmeYaz(adres);
+    if (dosya.hata) {
+        std::fprintf(stderr, "Tarayıcı açılamadı (%s). Yukarıdaki adresi tarayıcınızda açın.\n", dosya.hata.mesaj().c_str());
+        return;
+    }
+    const std::string hedef = "file://" + dosya.deger;
     for (const char* ad : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
         if (programBul(ad).hata) continue;
         if (tarayiciAyarlari().kiosk)
-            (void)surecBaslat(ad, {"--kiosk", "--no-first-run", adres});
+            (void)surecBaslat(ad, {"--kiosk", "--no-first-run", hedef});
         else
-            (void)surecBaslat(ad, {"--app=" + adres});
+            (void)surecBaslat(ad, {"--app=" + hedef});
         return;
     }
-    (void)surecBaslat("xdg-open", {adres});
+    (void)surecBaslat("xdg-open", {hedef});
 }
 
 std::unique_ptr<WebView> NewWithOptions(HostOptions o) {
