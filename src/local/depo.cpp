@@ -1,11 +1,15 @@
 #include "local/depo.hpp"
 
 #include <cstdio>
+#include <ctime>
 
 #include "ortak/dosya.hpp"
+#include "ortak/gunluk.hpp"
+#include "ortak/json_hizli.hpp"
 #include "ortak/metin.hpp"
 #include "startup/katalog.hpp"
 #include "startup/klasor.hpp"
+#include "startup/yol.hpp"
 
 namespace {
 // One lock file for the data folder: every write of every document is short, and one lock keeps
@@ -18,11 +22,40 @@ Sonuc<std::string> veriYolu(const std::string& ad) {
     return {yolEkle(veriKlasoru(), ad + ".json"), {}};
 }
 
+namespace {
+
+// The document's text as the pages should get it, under the lock: a UTF-8 byte-order mark (what
+// Notepad writes) is left out; a document that does not parse while its backup does is put aside
+// under a new name and the backup takes its place, so that the page's next save cannot turn the
+// damaged file into the backup. `uyari` then says so in Turkish.
+std::string belgeyiOku(const std::string& ad, const std::string& yol, std::string* uyari) {
+    auto s = dosyaOku(yol);
+    if (s.hata) return {};
+    std::string metin = std::move(s.deger);
+    if (metin.compare(0, 3, "\xEF\xBB\xBF") == 0) metin.erase(0, 3);
+    if (metin.empty() || jsonGecerli(metin)) return metin;
+    auto yedek = dosyaOku(yol + ".bak");
+    if (yedek.hata) return metin;
+    if (yedek.deger.compare(0, 3, "\xEF\xBB\xBF") == 0) yedek.deger.erase(0, 3);
+    if (yedek.deger.empty() || !jsonGecerli(yedek.deger)) return metin;
+    const std::time_t t = std::time(nullptr);
+    char zaman[32];
+    std::strftime(zaman, sizeof zaman, "%Y%m%d-%H%M%S", std::localtime(&t));
+    const std::string bozuk = yolEkle(veriKlasoru(), ad + ".bozuk-" + zaman + ".json");
+    if (yenidenAdlandir(yol, bozuk) || guvenliYaz(yol, yedek.deger, "")) return metin;
+    gunluk("document " + ad + " did not parse; its backup was restored and the damaged file kept as " + bozuk);
+    if (uyari)
+        *uyari = "“" + ad + "” belgesi bozuk bulundu; son sağlam kopyası yüklendi. Bozuk dosya " + yolAdi(bozuk) + " adıyla saklandı.";
+    return std::move(yedek.deger);
+}
+
+}  // namespace
+
 std::string veriOku(const std::string& ad) {
     const auto yol = veriYolu(ad);
     if (yol.hata) return {};
-    auto s = dosyaOku(yol.deger);
-    return s.hata ? std::string() : std::move(s.deger);
+    const DosyaKilidi kilit(kilitYolu());
+    return belgeyiOku(ad, yol.deger, nullptr);
 }
 
 bool veriYaz(const std::string& ad, const std::string& icerik) {
@@ -53,11 +86,14 @@ std::string simdikiSurum(const std::string& yol, std::string* metin = nullptr) {
 
 std::string veriOkuSurumlu(const std::string& ad) {
     const auto yol = veriYolu(ad);
-    if (yol.hata) return "\n";
+    if (yol.hata) return "\n\n";
     const DosyaKilidi kilit(kilitYolu());
-    std::string metin;
-    const std::string surum = simdikiSurum(yol.deger, &metin);
-    return surum + "\n" + metin;
+    std::string uyari;
+    std::string metin = belgeyiOku(ad, yol.deger, &uyari);
+    for (auto& c : uyari)
+        if (c == '\n') c = ' ';
+    const std::string surum = simdikiSurum(yol.deger);
+    return surum + "\n" + uyari + "\n" + metin;
 }
 
 std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel) {

@@ -10,13 +10,15 @@
 inline constexpr std::size_t kBelgeSiniri = 41943040;  // 40 MiB
 
 Sonuc<std::string> veriYolu(const std::string& ad);
-// The document's text; empty when the name is bad or the document is missing or unreadable.
+// The document's text; empty when the name is bad or the document is missing or unreadable. A
+// byte-order mark is left out; a document that does not parse is replaced by a backup that does.
 std::string veriOku(const std::string& ad);
 // True only when the new content is in place; the replaced version is kept as ".bak".
 bool veriYaz(const std::string& ad, const std::string& icerik);
 // Revision of a document's text: its size and a 64-bit digest; empty for a missing document.
 std::string belgeSurumu(std::string_view metin);
-// The revision, a line feed and the text, read in one step ("\n" alone for a missing document).
+// The revision, a line feed, a notice for the user (empty, or that a damaged document was replaced
+// by its backup), a line feed and the text, read in one step.
 std::string veriOkuSurumlu(const std::string& ad);
 // Writes only when the document is still at revision `temel` (what the caller read or last wrote);
 // {"ok":true,"rev":new} or, when another writer came first, {"ok":false,"cakisma":true,"rev":current}.

@@ -56,6 +56,37 @@ TEST_F(Depo, GuvenliYazmaVeYedek) {
     EXPECT_EQ(oku(belge("urunler") + ".bak"), "[1,2]");
 }
 
+// A document that does not parse (cut short, NUL bytes) while its backup does: the backup takes
+// its place, the damaged file is kept under a new name, and the reader is told.
+TEST_F(Depo, BozukBelgeYedektenOkunur) {
+    ASSERT_TRUE(veriYaz("urunler", "[{\"id\":\"a\"}]"));
+    ASSERT_TRUE(veriYaz("urunler", "[{\"id\":\"a\"},{\"id\":\"b\"}]"));
+    const std::string bozuk = std::string("[{\"id\":\"a\"},{\"id\"\0\0\0", 17);
+    ASSERT_FALSE(dosyaYaz(belge("urunler"), bozuk));
+    const std::string ham = veriOkuSurumlu("urunler");
+    const size_t i = ham.find('\n'), j = ham.find('\n', i + 1);
+    EXPECT_EQ(ham.substr(j + 1), "[{\"id\":\"a\"}]");
+    EXPECT_EQ(ham.substr(0, i), belgeSurumu("[{\"id\":\"a\"}]"));
+    EXPECT_NE(ham.substr(i + 1, j - i - 1).find("belgesi bozuk bulundu; son sağlam kopyası yüklendi."), std::string::npos);
+    EXPECT_EQ(oku(belge("urunler")), "[{\"id\":\"a\"}]");
+    int saklanan = 0;
+    for (const auto& d : fs::directory_iterator(fs::u8path(veriKlasoru())))
+        if (d.path().filename().u8string().rfind("urunler.bozuk-", 0) == 0) {
+            ++saklanan;
+            EXPECT_EQ(oku(d.path().u8string()), bozuk);
+        }
+    EXPECT_EQ(saklanan, 1);
+    // Without a good backup the text is given as it is (the page then starts empty, as before).
+    ASSERT_FALSE(dosyaYaz(belge("urun-kaynak"), "{oops"));
+    EXPECT_EQ(veriOku("urun-kaynak"), "{oops");
+}
+
+TEST_F(Depo, BaytSiraIsaretiAtlanir) {
+    ASSERT_FALSE(klasorOlustur(veriKlasoru()));
+    ASSERT_FALSE(dosyaYaz(belge("etiket-ayar"), "\xEF\xBB\xBF{\"a\":1}"));
+    EXPECT_EQ(veriOku("etiket-ayar"), "{\"a\":1}");
+}
+
 TEST_F(Depo, KirkMiBSiniri) {
     const std::string tam(kBelgeSiniri, 'x');
     ASSERT_TRUE(veriYaz("buyuk", tam));

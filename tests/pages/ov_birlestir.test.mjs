@@ -59,7 +59,7 @@ function depo() {
         clearTimeout: () => {},
         ovVeri: (b) => Promise.resolve(belgeler.get(b)?.metin || ''),
         ovVeriYaz: () => Promise.resolve(true),
-        ovVeriSurumlu: (b) => Promise.resolve(belgeler.has(b) ? belgeler.get(b).rev + '\n' + belgeler.get(b).metin : '\n'),
+        ovVeriSurumlu: (b) => Promise.resolve(belgeler.has(b) ? belgeler.get(b).rev + '\n\n' + belgeler.get(b).metin : '\n\n'),
         ovVeriYazSurumlu: (b, metin, temel) => {
           const simdiki = belgeler.has(b) ? belgeler.get(b).rev : '';
           if (simdiki !== temel) return Promise.resolve({ ok: false, cakisma: true, rev: simdiki });

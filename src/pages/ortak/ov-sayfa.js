@@ -23,13 +23,15 @@
     }
   }
 
-  // Reads with the revision when the store has it: "<revision>\n<text>".
+  // Reads with the revision when the store has it: "<revision>\n<notice>\n<text>"; the notice
+  // says that a damaged document was replaced by its last good copy.
   function surumluOku(ad) {
     return kok.ovVeriSurumlu(ad).then(function (ham) {
-      var i = ham.indexOf('\n');
-      var metin = ham.slice(i + 1);
+      var i = ham.indexOf('\n'), j = ham.indexOf('\n', i + 1);
+      var metin = ham.slice(j + 1), uyari = ham.slice(i + 1, j);
       surumler[ad] = ham.slice(0, i);
       tabanlar[ad] = metin;
+      if (uyari && kok.document) OV.bildir(uyari, 'h');
       return metin;
     });
   }
