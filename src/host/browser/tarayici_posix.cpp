@@ -104,6 +104,11 @@ public:
             return false;
         }
         const std::string onek = "/" + jeton_ + "/";
+        // Workers for page calls even while slow or idle connections hold some: a connection that
+        // sends nothing for 2 s is dropped, and the pool is larger than any page needs.
+        sunucu_.new_task_queue = [] { return new httplib::ThreadPool(64); };
+        sunucu_.set_read_timeout(2, 0);
+        sunucu_.set_keep_alive_timeout(2);
         sunucu_.set_pre_routing_handler([this, onek](const httplib::Request& r, httplib::Response& res) {
             const std::string host = r.get_header_value("Host");
             const std::string p = std::to_string(port_);
@@ -265,6 +270,18 @@ private:
             for (const auto& b : initler_) betikler += betikElemani(b);
             html = html_;
         }
+        {
+            // A page loads: the streams open now belong to pages before it. What is said from now
+            // on waits for the new page's stream, which takes over anything they had not sent.
+            std::lock_guard<std::mutex> k(olayM_);
+            for (auto& eski : akislar_) {
+                bekleyen_.insert(bekleyen_.end(), eski->kuyruk.begin(), eski->kuyruk.end());
+                eski->kuyruk.clear();
+                eski->degisti = true;
+            }
+            akislar_.clear();
+        }
+        olayCv_.notify_all();
         res.set_header("Cache-Control", "no-store");
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_header("Referrer-Policy", "no-referrer");
@@ -274,6 +291,7 @@ private:
     struct Akis {
         std::deque<std::string> kuyruk;
         bool yaziliyor = false;
+        bool degisti = false;  // a newer stream took its place
     };
 
     void akisAc(httplib::Response& res) {
@@ -281,16 +299,26 @@ private:
         {
             std::lock_guard<std::mutex> k(olayM_);
             akis->kuyruk.swap(bekleyen_);
+            // One live stream per window: each holds one of the server's workers for as long as it
+            // is open, and the page calls need the others. The newest takes over what the older
+            // ones had not sent yet.
+            for (auto& eski : akislar_) {
+                akis->kuyruk.insert(akis->kuyruk.begin(), eski->kuyruk.begin(), eski->kuyruk.end());
+                eski->kuyruk.clear();
+                eski->degisti = true;
+            }
+            akislar_.clear();
             akislar_.push_back(akis);
             akisGoruldu_ = true;
         }
+        olayCv_.notify_all();
         res.set_header("Cache-Control", "no-store");
         res.set_chunked_content_provider(
             "text/event-stream",
             [this, akis](size_t, httplib::DataSink& sink) {
                 std::unique_lock<std::mutex> k(olayM_);
-                olayCv_.wait_for(k, std::chrono::seconds(1), [&] { return !akis->kuyruk.empty() || kapandi_; });
-                if (kapandi_) {
+                olayCv_.wait_for(k, std::chrono::seconds(1), [&] { return !akis->kuyruk.empty() || kapandi_ || akis->degisti; });
+                if (kapandi_ || akis->degisti) {
                     // A clean end of the stream: an aborted one may make the browser drop the last replies.
                     k.unlock();
                     sink.done();
