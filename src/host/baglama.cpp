@@ -201,13 +201,7 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
 void Baglamalar::msgcb(const std::string& metin) {
     // Nothing thrown may leave a page call: the hosts call this from a window procedure or from
     // the loopback server's workers.
-    try {
-        isle(metin);
-    } catch (const std::exception& e) {
-        gunluk(std::string("page call failed: ") + e.what());
-    } catch (...) {
-        gunluk("page call failed");
-    }
+    korumali("page call", [&] { isle(metin); });
 }
 
 void Baglamalar::isle(const std::string& metin) {

@@ -103,15 +103,7 @@ HRESULT Chromium::MessageReceived(wv2::ICoreWebView2* gonderen, wv2::ICoreWebVie
     LPWSTR ham = nullptr;
     a->TryGetWebMessageAsString(&ham);  // a message that is not a string leaves the text absent
     const std::string metin = ham ? dar(ham) : std::string();
-    if (MessageCallback) {
-        try {
-            MessageCallback(metin);
-        } catch (const std::exception& e) {
-            gunluk(std::string("page message handler failed: ") + e.what());
-        } catch (...) {
-            gunluk("page message handler failed");
-        }
-    }
+    if (MessageCallback) korumali("page message handler", [&] { MessageCallback(metin); });
     gonderen->PostWebMessageAsString(ham ? ham : L"");
     if (ham) CoTaskMemFree(ham);
     return S_OK;
