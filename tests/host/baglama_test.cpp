@@ -116,7 +116,7 @@ TEST(Baglama, GecersizMesajGunlugeYazarCevapVermez) {
     SahteKabuk k;
     k.b.Bind("hic", baglama([] {}));
     const std::string uzun = R"({"id":)" + std::string(150, '9') + R"(,"method":"hic"})";
-    for (const std::string m : std::vector<std::string>{"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
+    for (const std::string& m : std::vector<std::string>{"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
                           R"({"id":1,"method":"hic","params":{}})", R"({"id":1,"method":5})", "[1]",
                           R"({"id":18446744073709551615})",
                           // Past what the JSON library holds, or not text at all: these used to end the program.

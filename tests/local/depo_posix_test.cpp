@@ -71,7 +71,9 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
         ASSERT_FALSE(belge.hata) << "document missing, round " << tur;
         ASSERT_TRUE(tamSurum(belge.deger)) << "document broken, round " << tur;
         const auto yedek = dosyaOku(yol + ".bak");
-        if (!yedek.hata) ASSERT_TRUE(tamSurum(yedek.deger)) << "backup broken, round " << tur;
+        if (!yedek.hata) {
+            ASSERT_TRUE(tamSurum(yedek.deger)) << "backup broken, round " << tur;
+        }
     }
     oldur.bitir();
     std::error_code e;

@@ -27,7 +27,9 @@ std::optional<Kutu> tekKutu(const std::string& kayit) {
     Surec s(kDerleme + "\\bin\\RAFLIN-1.2.0.exe");
     auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDOK);
     EXPECT_EQ(s.bitir(), 0u);
-    if (kutu) EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
+    if (kutu) {
+        EXPECT_EQ(kutu->baslik, "ORVİKA Masaüstü");
+    }
     return kutu;
 }
 
