@@ -259,7 +259,12 @@ private:
                "  sira = sira.then(function () { return gonder(s); }).catch(function () {});"
                "}};"
                "var olaylar = new EventSource(yol + 'olaylar');"
-               "olaylar.onmessage = function (e) { (0, eval)(e.data); };"
+               // A reply to a call of the page before a reload (its last writes) finds no caller here.
+               "olaylar.onmessage = function (e) {"
+               "  var m = /^window\\._rpc\\[(\\d+)\\]\\./.exec(e.data);"
+               "  if (m && !(window._rpc && window._rpc[m[1]])) return;"
+               "  (0, eval)(e.data);"
+               "};"
                "})();";
     }
 
@@ -271,15 +276,17 @@ private:
             html = html_;
         }
         {
-            // A page loads: the streams open now belong to pages before it. What is said from now
-            // on waits for the new page's stream, which takes over anything they had not sent.
+            // A page loads: the streams open now belong to pages before it, and so do the replies
+            // not yet sent to them (a new page has no calls of theirs to settle). What is said
+            // from now on waits for the new page's stream.
             std::lock_guard<std::mutex> k(olayM_);
             for (auto& eski : akislar_) {
-                bekleyen_.insert(bekleyen_.end(), eski->kuyruk.begin(), eski->kuyruk.end());
                 eski->kuyruk.clear();
                 eski->degisti = true;
             }
             akislar_.clear();
+            if (sayfaVerildi_) bekleyen_.clear();
+            sayfaVerildi_ = true;
         }
         olayCv_.notify_all();
         res.set_header("Cache-Control", "no-store");
@@ -381,6 +388,7 @@ private:
     bool htmlVar_ = false;
     bool gezildi_ = false;
     bool adresVerildi_ = false;
+    bool sayfaVerildi_ = false;  // under olayM_
     bool bitti_ = false;
 
     httplib::Server sunucu_;

@@ -445,11 +445,60 @@
     return { deger: bizim, kaybeden: 0 };
   }
 
+  // ---- stored documents as they may be found (other programs, older versions, hand edits) ---------
+  var METIN_ALANLARI = ['id', 'ad', 'barkod', 'kategori', 'raf', 'birim', 'mensei', 'erpKod', 'kaynak'];
+  var SAYI_ALANLARI = ['fiyat', 'eski', 'miktar', 'fiyatTarih', 'degisti', 'basildi'];
+
+  // urunDuzelt(value) → a product whose known fields have their types (text stays text, numbers
+  // numbers: a convertible value is converted, anything else falls back), or null for a non-object;
+  // fields it does not know are kept
+  function urunDuzelt(u) {
+    if (!nesneMi(u)) return null;
+    var k = {}, a;
+    for (a in u) k[a] = u[a];
+    METIN_ALANLARI.forEach(function (f) {
+      if (!(f in k)) return;
+      var v = k[f];
+      if (typeof v === 'string') return;
+      if (typeof v === 'number' && isFinite(v)) k[f] = String(v);
+      else if (f === 'id') delete k[f];  // the page gives it a new one
+      else k[f] = '';
+    });
+    SAYI_ALANLARI.forEach(function (f) {
+      if (!(f in k) || (typeof k[f] === 'number' && isFinite(k[f]))) return;
+      if (f === 'fiyat' || f === 'eski' || f === 'miktar') k[f] = typeof k[f] === 'string' ? sayi(k[f]) : 0;
+      else if (typeof k[f] === 'string' && k[f].trim() !== '' && isFinite(Number(k[f]))) k[f] = Number(k[f]);  // a time as text
+      else delete k[f];
+    });
+    if ('adet' in k && !(typeof k.adet === 'number' && isFinite(k.adet))) k.adet = Math.max(1, Math.round(sayi(k.adet)) || 1);
+    return k;
+  }
+
+  // urunListesiDuzelt(value) → the product list: non-objects dropped, each product's types set
+  function urunListesiDuzelt(l) {
+    return Array.isArray(l) ? l.map(urunDuzelt).filter(function (u) { return u; }) : [];
+  }
+
+  // kaynakDuzelt(value) → the ERP connection record with its types: code, company and the switch
+  // as text/boolean, the last sync time and count as numbers (dropped when unreadable)
+  function kaynakDuzelt(k) {
+    if (!nesneMi(k)) return {};
+    var r = {}, a;
+    for (a in k) r[a] = k[a];
+    if ('jeton' in r) r.jeton = typeof r.jeton === 'string' ? r.jeton : '';
+    if ('firma' in r) r.firma = typeof r.firma === 'string' ? r.firma : (r.firma == null ? '' : String(r.firma));
+    if ('oto' in r && typeof r.oto !== 'boolean') r.oto = r.oto !== 'false' && r.oto !== 0 && r.oto !== null;
+    if ('son' in r && !(typeof r.son === 'number' && isFinite(r.son) && r.son > 0)) delete r.son;
+    if ('adet' in r && !(typeof r.adet === 'number' && isFinite(r.adet))) r.adet = sayi(r.adet);
+    return r;
+  }
+
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
     urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
+    urunDuzelt: urunDuzelt, urunListesiDuzelt: urunListesiDuzelt, kaynakDuzelt: kaynakDuzelt,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
   };
   for (var ad in uyeler) OV[ad] = uyeler[ad];

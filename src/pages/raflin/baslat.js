@@ -10,12 +10,12 @@
     S.tumunuCiz();
   });
   OV.birlesince('urun-kaynak', function (v) {
-    S.K = v;
+    S.K = OV.kaynakDuzelt(v);
     S.erpGoster();
   });
   S.hazir = Promise.all([OV.oku('urunler'), OV.oku('etiket-ayar'), OV.oku('urun-kaynak')]).then(function (b) {
-    S.K = b[2] && typeof b[2] === 'object' && !Array.isArray(b[2]) ? b[2] : {};
-    S.U = Array.isArray(b[0]) ? b[0].filter(function (u) { return u && typeof u === 'object'; }) : [];
+    S.K = OV.kaynakDuzelt(b[2]);
+    S.U = OV.urunListesiDuzelt(b[0]);
     S.U.forEach(function (u) { if (!u.id) u.id = OV.kimlik(); });
     S.A = RAF.ayarKur(b[1]);
     S.yazdirAyarlariniGoster();

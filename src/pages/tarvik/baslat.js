@@ -11,7 +11,7 @@
   });
   OV.birlesince('fiyat-istatistik', function (v) { T.ist = TAR.istatistikKur(v); });
   OV.birlesince('urun-kaynak', function (v) {
-    T.K = v;
+    T.K = OV.kaynakDuzelt(v);
     T.erpCiz();
   });
   T.hazir = Promise.all([OV.oku('urunler'), OV.oku('fiyat-ayar'), OV.oku('fiyat-istatistik')]).then(function (b) {
@@ -25,7 +25,7 @@
     d.body.setAttribute('data-hazir', '1');
     return OV.oku('urun-kaynak');
   }).then(function (k) {
-    T.K = k && typeof k === 'object' && !Array.isArray(k) ? k : {};
+    T.K = OV.kaynakDuzelt(k);
     T.erpCiz();
     if (T.K.jeton) return T.erpEsitle(true);
   });

@@ -12,7 +12,7 @@
   var donus = 0, tamponZaman = 0, slaytZaman = 0;
 
   T.listeKur = function (l) {
-    T.U = Array.isArray(l) ? l.filter(function (u) { return u && typeof u === 'object'; }) : [];
+    T.U = OV.urunListesiDuzelt(l);
     T.idx = TAR.idxKur(T.U);
   };
   T.listeyiYenile = function () { return OV.oku('urunler').then(T.listeKur); };

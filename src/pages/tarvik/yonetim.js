@@ -190,7 +190,7 @@
 
   T.erpEsitle = function (sessiz) {
     return OV.oku('urun-kaynak').then(function (k) {
-      if (k && typeof k === 'object' && !Array.isArray(k)) T.K = k;
+      if (k && typeof k === 'object' && !Array.isArray(k)) T.K = OV.kaynakDuzelt(k);
       if (!T.K.jeton) return;
       return OV.erpCek(T.K.jeton).then(function (c) {
         if (!c || c.ok !== true) {

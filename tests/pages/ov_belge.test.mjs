@@ -1,0 +1,32 @@
+// Stored documents as other programs, older versions or a hand edit may leave them: every known
+// field gets its type, a convertible value is converted, the rest falls back; nothing else is lost.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { saf } from './ov_yukle.mjs';
+
+const OV = saf();
+const duz = (x) => JSON.parse(JSON.stringify(x));
+
+test('products: text fields stay text, numbers numbers, unknown fields kept', () => {
+  const durumlar = [
+    ['numeric barcode and category', { id: 'a', barkod: 8690000000005, kategori: 12 }, { id: 'a', barkod: '8690000000005', kategori: '12' }],
+    ['price as Turkish text', { id: 'a', fiyat: '12,50', eski: '1.250,00' }, { id: 'a', fiyat: 12.5, eski: 1250 }],
+    ['price unusable', { id: 'a', fiyat: null, eski: {} }, { id: 'a', fiyat: 0, eski: 0 }],
+    ['name an object', { id: 'a', ad: { x: 1 } }, { id: 'a', ad: '' }],
+    ['id unusable goes (a new one is given)', { id: null, ad: 'x' }, { ad: 'x' }],
+    ['numeric id', { id: 7 }, { id: '7' }],
+    ['times: text number converted, garbage dropped', { id: 'a', fiyatTarih: '1797459185044', basildi: 'dün', degisti: NaN }, { id: 'a', fiyatTarih: 1797459185044 }],
+    ['label count', { id: 'a', adet: '3' }, { id: 'a', adet: 3 }],
+    ['label count unusable', { id: 'a', adet: 'çok' }, { id: 'a', adet: 1 }],
+    ['unknown fields kept', { id: 'a', ozel: [1, { b: 2 }] }, { id: 'a', ozel: [1, { b: 2 }] }],
+  ];
+  for (const [ad, girdi, beklenen] of durumlar) assert.deepEqual(duz(OV.urunDuzelt(girdi)), beklenen, ad);
+  assert.deepEqual(duz(OV.urunListesiDuzelt([null, 5, 'x', [], { id: 'a' }])), [{ id: 'a' }]);
+  assert.deepEqual(duz(OV.urunListesiDuzelt({ id: 'a' })), []);
+});
+
+test('the ERP connection record: a code that is not text, an unreadable time', () => {
+  assert.deepEqual(duz(OV.kaynakDuzelt({ jeton: 12345, son: 'dün', firma: 7, adet: '3', oto: 'false' })), { jeton: '', firma: '7', adet: 3, oto: false });
+  assert.deepEqual(duz(OV.kaynakDuzelt({ jeton: 'QZT-1', son: 1797459185044, oto: true, x: 1 })), { jeton: 'QZT-1', son: 1797459185044, oto: true, x: 1 });
+  for (const bos of [null, [], 'x', 5]) assert.deepEqual(duz(OV.kaynakDuzelt(bos)), {});
+});
