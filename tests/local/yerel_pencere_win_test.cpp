@@ -14,6 +14,13 @@
 
 namespace {
 
+// A test's left-over quit message must not end the next test's window at its start.
+void kuyruguBosalt() {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 TEST(YerelPencere, KioskTamEkranaGecer) {
     wchar_t t[MAX_PATH];
     GetTempPathW(MAX_PATH, t);
@@ -59,18 +66,17 @@ TEST(YerelPencere, IlkSaniyedeKapatilanKiosk) {
     ASSERT_TRUE(sahte);
     const bool onceki = tamEkranMi();
     const DWORD ui = GetCurrentThreadId();
-    std::thread gozcu([ui] {
-        HWND h = nullptr;
-        for (int i = 0; i < 500 && !h; ++i) {
-            Sleep(5);
-            h = surecPenceresi(GetCurrentProcessId(), L"webview");
-        }
-        // The loop ends as the page's ovKapat ends it: the window goes at once.
-        if (h) PostThreadMessageW(ui, WM_QUIT, 0, 0);
+    sahte.temizle();
+    std::thread gozcu([ui, &sahte] {
+        // As soon as the page is in the window (the start-up task is running), the loop ends as
+        // the page's ovKapat ends it: the window goes at once.
+        for (int i = 0; i < 2000 && sahte.kayit(L"NavigateToString").empty(); ++i) Sleep(1);
+        PostThreadMessageW(ui, WM_QUIT, 0, 0);
     });
     const DWORD bas = GetTickCount();
     yerelPencere(yerelKatalog()[1], "TARVİK Kiosk");
     gozcu.join();
+    EXPECT_EQ(sahte.kayit(L"NavigateToString").size(), 1u) << "the window was set up before it closed";
     ASSERT_LT(GetTickCount() - bas, 900u) << "closed too late to show the race";
     Sleep(1500);
     EXPECT_EQ(tamEkranMi(), onceki);
@@ -86,11 +92,15 @@ TEST(YerelPencere, KapatirkenSayfayaSorulur) {
     SahteCalismaZamani sahte;
     ASSERT_TRUE(sahte);
     sahte.temizle();
-    std::thread gozcu([] {
+    kuyruguBosalt();
+    std::thread gozcu([&sahte] {
+        // Closed once the page is in the window (a close before the browser is ready ends the
+        // start-up instead).
+        for (int i = 0; i < 800 && sahte.kayit(L"NavigateToString").empty(); ++i) Sleep(25);
         HWND h = nullptr;
         for (int i = 0; i < 400 && !h; ++i) {
-            Sleep(25);
             h = surecPenceresi(GetCurrentProcessId(), L"webview");
+            if (!h) Sleep(25);
         }
         if (h) PostMessageW(h, WM_CLOSE, 0, 0);
     });

@@ -147,3 +147,19 @@ test('two pages, 300 seeded random edits from stale copies: every edit\'s effect
   }
   assert.ok(d.yazilar.length >= 300);
 });
+
+test('a write that fails is tried again, then the user is told that the change is not saved', async () => {
+  const d = depo();
+  const w = d.pencere('p');
+  let deneme = 0;
+  w.ovVeriYazSurumlu = () => { deneme++; return Promise.resolve({ ok: false }); };
+  const ctx = sayfa(w);
+  const bildirilen = [];
+  ctx.OV.bildir = (m, t) => bildirilen.push([m, t]);
+  await ctx.OV.oku('etiket-ayar');
+  assert.equal(await ctx.OV.yaz('etiket-ayar', { a: 1 }, true), false);
+  assert.equal(deneme, 2);
+  assert.equal(bildirilen.length, 1);
+  assert.match(bildirilen[0][0], /^Değişiklik kaydedilemedi\./);
+  assert.equal(bildirilen[0][1], 'h');
+});
