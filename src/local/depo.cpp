@@ -28,9 +28,13 @@ namespace {
 // Notepad writes) is left out; a document that does not parse while its backup does is put aside
 // under a new name and the backup takes its place, so that the page's next save cannot turn the
 // damaged file into the backup. `uyari` then says so in Turkish.
-std::string belgeyiOku(const std::string& ad, const std::string& yol, std::string* uyari) {
+std::string belgeyiOku(const std::string& ad, const std::string& yol, std::string* uyari, std::string* surum = nullptr) {
     auto s = dosyaOku(yol);
-    if (s.hata) return {};
+    if (s.hata) {
+        if (surum) *surum = varMi(yol) ? "okunamadi" : "";
+        return {};
+    }
+    if (surum) *surum = belgeSurumu(s.deger);
     std::string metin = std::move(s.deger);
     if (metin.compare(0, 3, "\xEF\xBB\xBF") == 0) metin.erase(0, 3);
     if (metin.empty() || jsonGecerli(metin)) return metin;
@@ -43,6 +47,7 @@ std::string belgeyiOku(const std::string& ad, const std::string& yol, std::strin
     std::strftime(zaman, sizeof zaman, "%Y%m%d-%H%M%S", std::localtime(&t));
     const std::string bozuk = yolEkle(veriKlasoru(), ad + ".bozuk-" + zaman + ".json");
     if (yenidenAdlandir(yol, bozuk) || guvenliYaz(yol, yedek.deger, "")) return metin;
+    if (surum) *surum = belgeSurumu(yedek.deger);
     gunluk("document " + ad + " did not parse; its backup was restored and the damaged file kept as " + bozuk);
     if (uyari)
         *uyari = "“" + ad + "” belgesi bozuk bulundu; son sağlam kopyası yüklendi. Bozuk dosya " + yolAdi(bozuk) + " adıyla saklandı.";
@@ -67,19 +72,14 @@ bool veriYaz(const std::string& ad, const std::string& icerik) {
 }
 
 std::string belgeSurumu(std::string_view metin) {
-    unsigned long long h = 1469598103934665603ull;
-    for (unsigned char c : metin) h = (h ^ c) * 1099511628211ull;
-    char s[48];
-    std::snprintf(s, sizeof s, "%zu-%016llx", metin.size(), h);
-    return s;
+    return std::to_string(metin.size()) + "-" + fnv64(metin);
 }
 
 namespace {
 // The current revision: empty when the document is missing; an unreadable one counts as changed.
-std::string simdikiSurum(const std::string& yol, std::string* metin = nullptr) {
+std::string simdikiSurum(const std::string& yol) {
     auto s = dosyaOku(yol);
     if (s.hata) return varMi(yol) ? "okunamadi" : "";
-    if (metin) *metin = s.deger;
     return belgeSurumu(s.deger);
 }
 }  // namespace
@@ -89,10 +89,10 @@ std::string veriOkuSurumlu(const std::string& ad) {
     if (yol.hata) return "\n\n";
     const DosyaKilidi kilit(kilitYolu());
     std::string uyari;
-    std::string metin = belgeyiOku(ad, yol.deger, &uyari);
+    std::string surum;
+    std::string metin = belgeyiOku(ad, yol.deger, &uyari, &surum);
     for (auto& c : uyari)
         if (c == '\n') c = ' ';
-    const std::string surum = simdikiSurum(yol.deger);
     return surum + "\n" + uyari + "\n" + metin;
 }
 

@@ -8,6 +8,8 @@
 #include "startup/yol.hpp"
 
 namespace {
+// Virus scanners and indexers hold fresh files for a moment: these errors are worth a retry.
+bool paylasimHatasi(DWORD kod) { return kod == ERROR_ACCESS_DENIED || kod == ERROR_SHARING_VIOLATION || kod == ERROR_LOCK_VIOLATION; }
 Hata sistemHatasi(const char* islem, const std::string& yol) {
     return Hata::yeni(std::string(islem) + " " + yol + ": error " + std::to_string(GetLastError()));
 }
@@ -63,7 +65,6 @@ std::string benzersiz(const std::string& yol, const char* uzanti) {
     static std::atomic<unsigned long> sayac{0};
     return yol + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(++sayac) + uzanti;
 }
-bool paylasimHatasi(DWORD kod) { return kod == ERROR_ACCESS_DENIED || kod == ERROR_SHARING_VIOLATION || kod == ERROR_LOCK_VIOLATION; }
 }  // namespace
 
 Hata guvenliYaz(const std::string& yol, std::string_view veri, const std::string& yedek) {
@@ -154,7 +155,7 @@ Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
     for (int deneme = 0;; ++deneme) {
         if (MoveFileExW(e->c_str(), y->c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
         const DWORD kod = GetLastError();
-        if ((kod != ERROR_ACCESS_DENIED && kod != ERROR_SHARING_VIOLATION && kod != ERROR_LOCK_VIOLATION) || deneme >= 10)
+        if (!paylasimHatasi(kod) || deneme >= 10)
             return Hata::yeni("rename " + eski + " to " + yeni + ": error " + std::to_string(kod));
         Sleep(100);
     }

@@ -1,5 +1,7 @@
 #include "ortak/metin.hpp"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -170,3 +172,11 @@ std::string kirp(std::string_view s) {
 }
 
 void utf8Ekle(std::string& out, char32_t kod) { ekle(out, kod); }
+
+std::string fnv64(std::string_view v) {
+    unsigned long long h = 1469598103934665603ull;
+    for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
+    char s[17];
+    std::snprintf(s, sizeof s, "%016llx", h);
+    return s;
+}

@@ -18,5 +18,7 @@ bool katlanmisEsit(std::string_view a, std::string_view b);
 
 // Removes white space (ASCII and Unicode spaces) from both ends.
 std::string kirp(std::string_view metin);
+// 64-bit FNV-1a digest of the bytes as 16 lower-case hexadecimal digits (names and revisions, not security).
+std::string fnv64(std::string_view v);
 // Appends one code point as UTF-8.
 void utf8Ekle(std::string& out, char32_t kod);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "ortak/dosya.hpp"
+#include "ortak/metin.hpp"
 #include "ortak/win.hpp"
 #include "startup/klasor.hpp"
 #include "startup/yol.hpp"
@@ -46,14 +47,6 @@ struct BellekYukleyici {
     Hata hata;
     FARPROC ortam = nullptr, surum = nullptr;
 } bellek;
-
-std::string fnv64(std::string_view v) {
-    unsigned long long h = 1469598103934665603ull;
-    for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
-    char s[17];
-    std::snprintf(s, sizeof s, "%016llx", h);
-    return s;
-}
 
 Sonuc<std::string> kopyaYaz(std::string_view goruntu) {
     const std::string ad = "WebView2Loader-" + fnv64(goruntu) + ".dll";
