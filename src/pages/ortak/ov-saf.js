@@ -300,16 +300,36 @@
     return { bit: b + '101', yazi: s, tur: 'ean8' };
   }
 
+  // Code 128 symbol values with the shortest standard choice of code sets: set C for runs of
+  // digit pairs (4 or more digits at either end, 6 or more inside), set B for the rest; a run of
+  // odd length leaves its first digit (or, at the start, its last) to set B.
+  function code128Degerleri(s) {
+    function rakamlar(i) {
+      var j = i;
+      while (j < s.length && s.charCodeAt(j) >= 48 && s.charCodeAt(j) <= 57) j++;
+      return j - i;
+    }
+    var n = rakamlar(0), c = n >= 4 || (n === s.length && n % 2 === 0), v = [c ? 105 : 104], i = 0;
+    while (i < s.length) {
+      if (c) {
+        if (rakamlar(i) >= 2) { v.push(+s.substr(i, 2)); i += 2; } else { v.push(100); c = false; }
+        continue;
+      }
+      var r = rakamlar(i);
+      if (r >= 6 || (r >= 4 && i + r === s.length)) {
+        if (r % 2) v.push(s.charCodeAt(i++) - 32);
+        v.push(99);
+        c = true;
+        continue;
+      }
+      v.push(s.charCodeAt(i++) - 32);
+    }
+    return v;
+  }
+
   function code128(s) {
     if (!s || /[^\x20-\x7e]/.test(s)) return null;
-    var degerler;
-    if (/^\d+$/.test(s) && s.length % 2 === 0 && s.length >= 4) {
-      degerler = [105];
-      for (var i = 0; i < s.length; i += 2) degerler.push(+s.substr(i, 2));
-    } else {
-      degerler = [104];
-      for (i = 0; i < s.length; i++) degerler.push(s.charCodeAt(i) - 32);
-    }
+    var degerler = code128Degerleri(s), i;
     var kontrol = degerler[0];
     for (i = 1; i < degerler.length; i++) kontrol += degerler[i] * i;
     degerler.push(kontrol % 103, 106);
@@ -359,6 +379,51 @@
     }
     return '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + gen + ' ' + (yazi ? 58 : 51) +
       '" preserveAspectRatio="none"><path fill="#000" d="' + yol + '"/>' + metin + '</svg>';
+  }
+
+  // Quiet zones (modules, left and right) that a scanner needs white beside the bars.
+  var SESSIZ = { ean13: [11, 7], ean8: [7, 7], code128: [10, 10] };
+
+  // barkodBaski(result of barkodCoz, {modul, nokta, bar, yazi, sol, kayma}) → SVG for the printer.
+  // One module is one unit at a true size of `modul` mm, a whole number (`nokta`) of printer dots,
+  // so every bar edge falls on the dot grid; each bar is drawn 0.3 dot narrower on both sides
+  // (bar width reduction), so that neither the ink spread of a print head nor a rasteriser that
+  // blackens every touched dot makes it a dot wider. The quiet zones are part of the box, `bar` mm
+  // is the bars' height, `yazi` puts the digits under them (EAN in its standard groups, Code 128
+  // centred), `sol` mm is the box's left margin. The browser puts the box on a whole CSS pixel,
+  // so the symbol is moved inside it by `kayma` mm to reach the dot the caller chose.
+  function barkodBaski(k, o) {
+    var q = SESSIZ[k.tur], n = k.bit.length, gen = q[0] + n + q[1], ean = k.tur !== 'code128', modul = o.modul;
+    var r4 = function (v) { return Math.round(v * 10000) / 10000; };
+    var hb = r4(o.bar / modul), uzat = ean && o.yazi ? 5 : 0, boy = hb + (o.yazi ? 10.5 : 0), kis = r4(0.3 / (o.nokta || 1e9));
+    var orta = k.tur === 'ean13' ? 45 : 31, yol = '';
+    for (var i = 0; i < n;) {
+      if (k.bit.charAt(i) !== '1') { i++; continue; }
+      var j = i;
+      while (j < n && k.bit.charAt(j) === '1') j++;
+      var uzun = ean && (i < 3 || (i >= orta && i <= orta + 4) || i >= n - 3);
+      yol += 'M' + r4(q[0] + i + kis) + ',0h' + r4(j - i - 2 * kis) + 'v' + (uzun ? hb + uzat : hb) + 'h-' + r4(j - i - 2 * kis) + 'z';
+      i = j;
+    }
+    var metin = '';
+    if (o.yazi) {
+      var y = ' y="' + r4(hb + 8.5) + '" font-family="monospace" font-size="9.5" fill="#000" lengthAdjust="spacing"';
+      var grup = function (x, uz, t) { return '<text x="' + (q[0] + x) + '" textLength="' + uz + '"' + y + '>' + t + '</text>'; };
+      if (k.tur === 'ean13') {
+        metin = '<text x="' + (q[0] - 1.5) + '" text-anchor="end"' + y + '>' + k.yazi.charAt(0) + '</text>' +
+          grup(5, 38, k.yazi.slice(1, 7)) + grup(52, 38, k.yazi.slice(7));
+      } else if (k.tur === 'ean8') {
+        metin = grup(5, 24, k.yazi.slice(0, 4)) + grup(38, 24, k.yazi.slice(4));
+      } else {
+        metin = '<text x="' + gen / 2 + '" y="' + r4(hb + 8.5) + '" text-anchor="middle" font-family="monospace" font-size="9" fill="#000">' +
+          esc(k.yazi) + '</text>';
+      }
+    }
+    var vx = -r4((o.kayma || 0) / modul);
+    return '<svg class="bk" xmlns="http://www.w3.org/2000/svg" viewBox="' + vx + ' 0 ' + (gen - vx) + ' ' + boy +
+      '" preserveAspectRatio="none" style="width:' + r4((gen - vx) * modul) + 'mm;height:' + r4(boy * modul) + 'mm;margin-left:' +
+      r4(o.sol || 0) + 'mm" data-modul="' + modul + '" data-sessiz="' + q[0] + ',' + q[1] +
+      '"><path fill="#000" shape-rendering="crispEdges" d="' + yol + '"/>' + metin + '</svg>';
   }
 
   // ---- merging a document that another writer changed since we read it ----------------------
@@ -500,6 +565,7 @@
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
     urunDuzelt: urunDuzelt, urunListesiDuzelt: urunListesiDuzelt, kaynakDuzelt: kaynakDuzelt,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
+    SESSIZ: SESSIZ, barkodBaski: barkodBaski,
   };
   for (var ad in uyeler) OV[ad] = uyeler[ad];
 })(typeof window !== 'undefined' ? window : globalThis);

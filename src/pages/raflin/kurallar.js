@@ -285,15 +285,120 @@
 
   function mm(v) { return Math.round(v * 1000) / 1000 + 'mm'; }
 
-  // fiyatBoyu(amount, template, inner margin, share of the width) → the price's type size in mm:
-  // 30% of the label height, made smaller only where the figures would run into the next column
-  // (narrow thermal labels, four-figure prices). Widths are those of bold figures in em.
-  function fiyatBoyu(f, s, p, pay) {
-    var t = OV.para(f, true).split(',')[0];
+  // ---- label layout --------------------------------------------------------------------------
+
+  var DPI = [203, 300, 600];
+
+  // cozunurluk(settings, template) → the printer's dots per inch for the template: the stored
+  // choice, else 203 for thermal rolls and 600 for A4 sheets.
+  function cozunurluk(A, s) {
+    var c = A && A.cozunurluk, v = c && typeof c === 'object' ? +c[s.k] : 0;
+    return DPI.indexOf(v) >= 0 ? v : (s.k.charAt(0) === 't' ? 203 : 600);
+  }
+
+  // Width in em of a text in the label's face. The page puts a measurement of the real font in
+  // RAF.olcer; this table of a common sans-serif face stands in where there is no font (Node).
+  function tabloOlcer(t, kalin) {
     var em = 0;
-    for (var i = 0; i < t.length; i++) em += t.charAt(i) === '.' ? 0.34 : 0.64;
-    em += 1.5;  // the raised ",kk ₺" at half size
-    return Math.min(s.h * 0.3, Math.max(0, (s.w - 2 * p) * pay) / em);
+    for (var i = 0; i < t.length; i++) {
+      var c = t.charAt(i);
+      em += /\d/.test(c) ? 0.556 : /[.,:;' ]/.test(c) ? 0.278 : c === '₺' ? 0.6 : /[A-ZÇĞİÖŞÜ]/.test(c) ? 0.72 : 0.56;
+    }
+    return em * (kalin ? 1.1 : 1);
+  }
+
+  // fiyatBoyu(amount, largest size mm, width mm, measurer) → the price's type size in mm: the
+  // largest up to the given size whose figures, comma part and "₺" fit the width.
+  function fiyatBoyu(f, enFazla, genislik, olc) {
+    var p = OV.para(f, true).split(',');
+    var em = olc(p[0], true) + 0.04 + olc(',' + p[1] + ' ₺', true) * 0.5;
+    return Math.max(0, Math.min(enFazla, genislik / (em * 1.03)));
+  }
+
+  // modulSec(code, width for the bars, width for bars and quiet zones, dpi) → printer dots per
+  // module: the most that fits between 0.25 and 0.66 mm, 0 when even 0.25 mm does not fit.
+  function modulSec(k, ic, dis, dpi) {
+    var nokta = 25.4 / dpi, q = OV.SESSIZ[k.tur], n = k.bit.length;
+    for (var m = Math.floor(0.66 / nokta + 1e-9); m * nokta >= 0.25 - 1e-9; m--) {
+      if (n * m * nokta <= ic + 1e-9 && (n + q[0] + q[1]) * m * nokta <= dis + 1e-9) return m;
+    }
+    return 0;
+  }
+
+  // etiketDuzeni(product, template, settings, position, measurer, today) → where the barcode goes and
+  // how large everything is. The barcode comes first: it sits in the right-hand column when it
+  // fits there at 0.25 mm modules, else it takes a row of its own across the label, else only its
+  // text is printed (a barcode that cannot be printed to scan is worse than none). Bars start on
+  // a whole printer dot of the sheet, so every bar is a whole number of dots wide.
+  function etiketDuzeni(u, s, A, yer, olc, bugun) {
+    var h = s.h, w = s.w, p = Math.min(6, Math.max(0, OV.sayi(A.bosluk))), W = w - 2 * p;
+    var ind = !!(A.gIndirim && OV.indirimdeMi(u)), dpi = cozunurluk(A, s), nokta = 25.4 / dpi;
+    var D = { ind: ind, p: p, dpi: dpi, nokta: 0, modul: 0, k: null, duzen: 'yok', ad: 2, rakam: false, bar: 0, gen: 0, sol: 0 };
+    D.bf = A.gBirim ? OV.birimFiyat(u) : '';
+    D.eski = ind ? OV.para(u.eski) : '';
+    D.alt = s.raf || h < 28 ? [] : altSatir(u, A, bugun);
+    var k = A.gBarkod && u.barkod ? OV.barkodCoz(u.barkod) : null;
+    var Hc = h - p - (ind ? h * 0.1 + p * (s.raf ? 0.4 : 0.6) : p);
+    var adH = h * 0.12 * 1.12, bfH = D.bf ? h * 0.075 * 1.2 + h * 0.02 : 0, esH = D.eski ? h * 0.1 * 1.2 : 0;
+    var altH = D.alt.length ? h * 0.062 * 1.25 + h * 0.02 : 0, ara = h * 0.02;
+    var esEm = D.eski ? olc(D.eski) * h * 0.1 : 0, bfEm = D.bf ? olc(D.bf) * h * 0.075 : 0;
+    if (k) {
+      var q = OV.SESSIZ[k.tur], T = k.bit.length + q[0] + q[1], enAz = Math.ceil(0.25 / nokta - 1e-9) * nokta, m = 0;
+      if (s.raf) {
+        D.gen = Math.max(0.4 * W, T * enAz);
+        if (D.gen <= 0.7 * W) m = modulSec(k, D.gen, D.gen, dpi);
+        D.duzen = m ? 'serit' : 'yazi';
+      } else if (T * enAz <= 0.5 * W) {
+        D.gen = Math.max(0.42 * W, T * enAz);
+        m = modulSec(k, D.gen, D.gen, dpi);
+        D.duzen = 'sutun';
+      } else {
+        m = modulSec(k, W, w - 1, dpi);
+        D.duzen = m ? 'satir' : 'yazi';
+      }
+      D.k = k;
+      if (m) {
+        D.nokta = m;
+        D.modul = m * nokta;
+        var Tw = T * D.modul, x0 = (yer ? yer.x : 0) + p;
+        // where the symbol's box starts inside its container, then moved onto a whole dot
+        var ic = D.duzen === 'sutun' ? D.gen - Tw : (D.duzen === 'satir' ? W : D.gen) / 2 - Tw / 2;
+        var kap = D.duzen === 'sutun' ? x0 + W - D.gen : x0;
+        // the symbol starts on a whole printer dot of the sheet; its box on a whole CSS pixel
+        // (where the browser puts it anyway) just left of that, the rest is a shift inside the box
+        var nokt = Math.round((kap + ic) / nokta) * nokta, px = 25.4 / 96;
+        var kutu = Math.floor(nokt / px + 1e-6) * px;
+        D.sol = kutu - kap;
+        D.kayma = nokt - kutu;
+      }
+    }
+    var yaziH = D.modul * 10.5, enAzBar = Math.max(5, h * 0.16);
+    // the price: 30% of the height where it fits its width
+    var fGen = D.duzen === 'serit' ? W - D.gen - h * 0.04 : D.duzen === 'sutun' ? W - D.gen - h * 0.03 :
+      D.duzen === 'satir' ? W - Math.max(esEm, bfEm) - h * 0.03 : s.raf ? W * 0.6 : W - (D.eski ? Math.min(esEm, 0.5 * W) + h * 0.03 : 0);
+    D.fiyat = fiyatBoyu(u.fiyat, h * 0.3, fGen, olc);
+    D.esBoy = D.eski ? Math.min(h * 0.1, (D.duzen === 'sutun' ? D.gen : s.raf ? W - D.gen : W * 0.5) / (olc(D.eski) * 1.03)) : 0;
+    var satir = D.duzen === 'satir' ? Math.max(D.fiyat * 0.92, esH + bfH) : D.fiyat * 0.92 + bfH;
+    if (D.duzen === 'sutun') {
+      D.bar = h * 0.24;
+      var kalan = Hc - altH - ara - adH;  // room for the price row under one line of the name
+      D.rakam = kalan >= Math.max(satir, esH + D.bar + yaziH);
+      D.bar = Math.max(enAzBar, Math.min(D.bar, kalan - esH - (D.rakam ? yaziH : 0)));
+      D.ad = kalan - adH >= Math.max(satir, esH + D.bar + (D.rakam ? yaziH : 0)) ? 2 : 1;
+    } else if (D.duzen === 'satir') {
+      var B = Hc - altH - satir - 2 * ara - D.fiyat * 0.15;  // name and barcode row
+      D.ad = B - 2 * adH - yaziH >= enAzBar ? 2 : 1;
+      D.rakam = B - D.ad * adH - yaziH >= enAzBar;
+      D.bar = Math.max(4, Math.min(h * 0.3, B - D.ad * adH - (D.rakam ? yaziH : 0)));
+    } else if (D.duzen === 'serit') {
+      D.bar = h * 0.3;
+      D.ad = Hc - 2 * adH - D.bar - yaziH >= 0 ? 2 : 1;
+      D.rakam = Hc - D.ad * adH - D.bar - yaziH >= 0;
+      D.bar = Math.max(enAzBar, Math.min(D.bar, Hc - D.ad * adH - (D.rakam ? yaziH : 0)));
+    } else if (Hc - altH - satir - (D.duzen === 'yazi' ? Math.max(2, h * 0.07) * 1.2 : 0) < 2 * adH) {
+      D.ad = 1;
+    }
+    return D;
   }
 
   // altSatir(product, settings, today) → the parts of the bottom line
@@ -306,31 +411,38 @@
     return p;
   }
 
-  // etiketHtml(product, template, settings, today, cut lines, position) → one label box
-  function etiketHtml(u, s, A, bugun, cer, yer) {
-    var h = s.h, ind = !!(A.gIndirim && OV.indirimdeMi(u));
-    var bf = A.gBirim ? OV.birimFiyat(u) : '';
-    var bk = A.gBarkod && u.barkod ? OV.barkodSvg(u.barkod, h >= 33) : '';
-    var eski = ind ? '<div class="es">' + OV.para(u.eski) + '</div>' : '';
-    var sinif = 'et' + (s.raf ? ' serit' : '') + (ind ? ' ind' : '') + (cer ? ' cer' : '');
-    var stil = 'width:' + mm(s.w) + ';height:' + mm(h) + ';--h:' + mm(h) + ';--p:' + mm(OV.sayi(A.bosluk)) +
-      ';--r:' + OV.esc(A.renk || '#e11d2e');
+  // etiketHtml(product, template, settings, today, cut lines, position, measurer) → one label box
+  function etiketHtml(u, s, A, bugun, cer, yer, olc) {
+    var h = s.h, D = etiketDuzeni(u, s, A, yer, olc || RAF.olcer, bugun);
+    var sinif = 'et' + (s.raf ? ' serit' : '') + (D.ind ? ' ind' : '') + (cer ? ' cer' : '');
+    var stil = 'width:' + mm(s.w) + ';height:' + mm(h) + ';--h:' + mm(h) + ';--p:' + mm(D.p) + ';--r:' + OV.esc(A.renk || '#e11d2e');
     if (yer) stil = 'left:' + mm(yer.x) + ';top:' + mm(yer.y) + ';' + stil;
-    var ic = ind ? '<div class="bant"><b>İNDİRİM %' + OV.indirimYuzde(u) + '</b></div>' : '';
-    var ad = '<div class="ad">' + OV.esc(u.ad) + '</div>';
-    var boy = fiyatBoyu(u.fiyat, s, OV.sayi(A.bosluk), s.raf ? 0.6 : (eski || bk ? 0.56 : 1));
-    var fiyat = '<div class="fy"' + (boy < s.h * 0.3 ? ' style="font-size:' + mm(boy) + '"' : '') + '>' + OV.fiyatHtml(u.fiyat) + '</div>';
-    var birim = bf ? '<div class="bf">' + OV.esc(bf) + '</div>' : '';
-    if (s.raf) {
-      ic += '<div class="sol">' + ad + (bk ? '<div class="bkk">' + bk + '</div>' : '') + '</div>' +
-        '<div class="sag">' + (eski || '<div class="es"></div>') + fiyat + birim + '</div>';
-    } else {
-      var alt = h >= 28 ? altSatir(u, A, bugun) : [];
-      ic += ad + '<div class="alt"><div class="fb">' + fiyat + birim + '</div>' +
-        (eski || bk ? '<div class="sg">' + eski + (bk ? '<div class="bkk">' + bk + '</div>' : '') + '</div>' : '') + '</div>' +
-        (alt.length ? '<div class="ds">' + alt.map(function (x) { return '<span>' + OV.esc(x) + '</span>'; }).join('') + '</div>' : '');
+    var ic = D.ind ? '<div class="bant"><b>İNDİRİM %' + OV.indirimYuzde(u) + '</b></div>' : '';
+    var ad = '<div class="ad" style="-webkit-line-clamp:' + D.ad + ';max-height:' + mm(D.ad * h * 0.12 * 1.12) + '">' + OV.esc(u.ad) + '</div>';
+    var fiyat = '<div class="fy"' + (D.fiyat < h * 0.3 - 1e-9 ? ' style="font-size:' + mm(D.fiyat) + '"' : '') + '>' + OV.fiyatHtml(u.fiyat) + '</div>';
+    var birim = D.bf ? '<div class="bf">' + OV.esc(D.bf) + '</div>' : '';
+    var eski = D.eski ? '<div class="es"' + (D.esBoy < h * 0.1 - 1e-9 ? ' style="font-size:' + mm(D.esBoy) + '"' : '') + '>' + D.eski + '</div>' : '';
+    var bk = '';
+    if (D.modul) {
+      // a row of its own keeps clear of the price's line box, which is lower than the figures' font box
+      bk = '<div class="bkk"' + (D.duzen === 'satir' ? ' style="margin-top:' + mm(h * 0.02 + D.fiyat * 0.15) + '"' : '') + '>' +
+        OV.barkodBaski(D.k, { modul: D.modul, nokta: D.nokta, bar: D.bar, yazi: D.rakam, sol: D.sol, kayma: D.kayma }) + '</div>';
+    } else if (D.k) {
+      bk = '<div class="bkyazi" style="font-size:' + mm(Math.max(2, h * 0.07)) + '">' + OV.esc(D.k.yazi) + '</div>';
     }
-    return '<div class="' + sinif + '" style="' + stil + '">' + ic + '</div>';
+    var gen = D.gen ? ' style="width:' + mm(D.gen) + '"' : '';
+    if (s.raf) {
+      ic += '<div class="sol"' + gen + '>' + ad + bk + '</div>' + '<div class="sag">' + (eski || '<div class="es"></div>') + fiyat + birim + '</div>';
+    } else if (D.duzen === 'satir') {
+      ic += ad + '<div class="alt"><div class="fb">' + fiyat + '</div>' +
+        (eski || birim ? '<div class="sg oto">' + eski + birim + '</div>' : '') + '</div>' + bk;
+    } else {
+      ic += ad + '<div class="alt"><div class="fb">' + fiyat + birim + '</div>' +
+        (eski || D.duzen === 'sutun' ? '<div class="sg"' + gen + '>' + eski + (D.duzen === 'sutun' ? bk : '') + '</div>' : '') + '</div>' +
+        (D.duzen === 'yazi' ? bk : '');
+    }
+    if (!s.raf && D.alt.length) ic += '<div class="ds">' + D.alt.map(function (x) { return '<span>' + OV.esc(x) + '</span>'; }).join('') + '</div>';
+    return '<div class="' + sinif + '" style="' + stil + '" data-duzen="' + D.duzen + '">' + ic + '</div>';
   }
 
   // sayfalarHtml(labels, template, settings, skip, today, cut lines) → {html, sayfa}
@@ -362,7 +474,7 @@
 
   function disaDosyaAdi(ms) { return 'urunler-' + new Date(ms).toISOString().slice(0, 10) + '.csv'; }
 
-  kok.RAF = {
+  var RAF = kok.RAF = {
     SABLON: SABLON, RENKLER: RENKLER, GORUNUM: GORUNUM, ISLEMLER: ISLEMLER, YUVARLAMA: YUVARLAMA, SINIR: SINIR,
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sablonBul: sablonBul,
     degisenMi: degisenMi, barkodHatali: barkodHatali,
@@ -370,6 +482,7 @@
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,
+    DPI: DPI, cozunurluk: cozunurluk, olcer: tabloOlcer, modulSec: modulSec, etiketDuzeni: etiketDuzeni,
     fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
     sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,
   };

@@ -20,6 +20,19 @@
     if (r) r.checked = true;
   };
 
+  // Text widths in the label's own face, measured by the browser (the price is sized by them).
+  var tuval = d.createElement('canvas').getContext('2d'), olculen = {};
+  RAF.olcer = function (t, kalin) {
+    var a = (kalin ? 'k' : 'n') + t;
+    if (!(a in olculen)) {
+      tuval.font = (kalin ? '900' : '400') + ' 100px "Segoe UI", Arial, sans-serif';
+      olculen[a] = tuval.measureText(t).width / 100;
+    }
+    return olculen[a];
+  };
+
+  function dpiGoster() { $('dpi').value = String(RAF.cozunurluk(S.A, RAF.sablonBul($('sablon').value))); }
+
   // Controls ← settings (start-up)
   S.yazdirAyarlariniGoster = function () {
     var A = S.A;
@@ -28,12 +41,20 @@
     $('renk').value = A.renk;
     if ($('renk').value !== A.renk) $('renk').value = '#e11d2e';
     RAF.GORUNUM.forEach(function (g) { $(g).checked = !!A[g]; });
+    dpiGoster();
   };
 
   // Settings ← controls, on any change of the section
-  function ayarlariAl() {
+  function ayarlariAl(e) {
     var A = S.A;
     A.sablon = $('sablon').value;
+    // the resolution belongs to the template: a new template shows its own, a choice is kept for it
+    if (e && e.target.id === 'dpi') {
+      if (!A.cozunurluk || typeof A.cozunurluk !== 'object' || Array.isArray(A.cozunurluk)) A.cozunurluk = {};
+      A.cozunurluk[A.sablon] = +$('dpi').value;
+    } else {
+      dpiGoster();
+    }
     A.bosluk = OV.sayi($('bosluk').value);
     RAF.GORUNUM.forEach(function (g) { A[g] = $(g).checked; });
     A.renk = $('renk').value;
@@ -41,7 +62,7 @@
     S.onizle();
   }
   $('secenekler').addEventListener('change', ayarlariAl);
-  $('secenekler').addEventListener('input', function (e) { if (e.target.type === 'number') ayarlariAl(); });
+  $('secenekler').addEventListener('input', function (e) { if (e.target.type === 'number') ayarlariAl(e); });
 
   function secim() { return RAF.etiketKaynagi(S.U, kaynak(), S.secili); }
 
