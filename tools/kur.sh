@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paketler=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm chromium zbar-tools openssl ca-certificates)
+paketler=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm chromium zbar-tools poppler-utils openssl ca-certificates)
 if [ "${1:-hepsi}" = hepsi ]; then
     paketler+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 osslsigncode zip unzip wine wine64 xvfb xauth)
 fi

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc } from './yerel_sayfa.mjs';
+import { raflinAc, belgeBekle } from './yerel_sayfa.mjs';
 import { saf } from './ov_yukle.mjs';
 
 const OV = saf();
@@ -161,6 +161,14 @@ test('every barcode on every template decodes from a 1-bit render at its printer
       ozet.push(`${ad}: ${moduller.map((m) => `${m.toFixed(3)} mm = ${Math.round(m / nokta)} dots`).join(', ')}; ${[...new Set(etiketler.map((e) => e.duzen))].join('/')}`);
     }
     if (process.env.OV_ETIKET_OZET) console.log(ozet.join('\n'));
+    // The chosen resolution is kept per template; the others keep their default.
+    const ayar = await belgeBekle(r.p, 'etiket-ayar', (a) => a.cozunurluk?.['a4-raf'] === 203);
+    assert.deepEqual(ayar.cozunurluk, { 'a4-3x8': 203, 'a4-3x7': 203, 'a4-4x10': 203, 'a4-2x5': 203, 'a4-raf': 203 });
+    await sayfa.emulateMedia({ media: 'screen' });
+    await sayfa.selectOption('#sablon', 't-50x30');
+    assert.equal(await sayfa.inputValue('#dpi'), '203');
+    await sayfa.selectOption('#sablon', 'a4-2x5');
+    assert.equal(await sayfa.inputValue('#dpi'), '203');
     assert.deepEqual(r.hatalar, []);
   } finally {
     await r.kapat();

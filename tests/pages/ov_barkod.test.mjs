@@ -52,18 +52,33 @@ test('codes that fail EAN become Code 128 of the same text', () => {
     const k = OV.barkodCoz(kod);
     assert.deepEqual([k.tur, k.yazi], ['code128', kod], kod);
   }
-  assert.equal(c128Degerler(OV.barkodCoz('8690000000001').bit)[0], 104);  // 13 characters: set B
 });
 
 test('Code 128 sets C and B, check value, stop pattern', () => {
   const k = OV.barkodCoz('1234');
   assert.deepEqual(c128Degerler(k.bit), [105, 12, 34, 82, 106]);
-  assert.deepEqual(c128Degerler(OV.barkodCoz('123').bit).slice(0, 4), [104, 17, 18, 19]);
-  assert.equal(c128Degerler(OV.barkodCoz('12345').bit)[0], 104);
+  // The shortest standard encoding: set C for 4+ digits at an end or 6+ inside, an odd run leaves
+  // one digit to set B; the check value is (start + Σ value × position) mod 103.
+  for (const [kod, degerler] of [
+    ['12', [105, 12]], ['123', [104, 17, 18, 19]], ['12345', [105, 12, 34, 100, 21]],
+    ['8690000000001', [105, 86, 90, 0, 0, 0, 0, 100, 17]], ['12345678901', [105, 12, 34, 56, 78, 90, 100, 17]],
+    ['1234567890', [105, 12, 34, 56, 78, 90]], ['AB123456', [104, 33, 34, 99, 12, 34, 56]], ['AB12345', [104, 33, 34, 17, 99, 23, 45]],
+    ['A1234B', [104, 33, 17, 18, 19, 20, 34]], ['A123456B', [104, 33, 99, 12, 34, 56, 100, 34]], ['1234AB', [105, 12, 34, 100, 33, 34]],
+    ['123AB', [104, 17, 18, 19, 33, 34]], ['K-1', [104, 43, 13, 17]],
+  ]) {
+    const d = c128Degerler(OV.barkodCoz(kod).bit);
+    assert.deepEqual(d.slice(0, -2), degerler, kod);
+    assert.equal(d.at(-2), degerler.reduce((a, v, i) => a + v * Math.max(1, i), 0) % 103, `${kod} check`);
+    assert.equal(d.at(-1), 106);
+  }
+  assert.equal(OV.barkodCoz('8690000000001').bit.length, 11 * 10 + 13);  // a 13-digit code: 11 symbols, not 17
   assert.ok(k.bit.endsWith('1100011101011'), 'stop: 2331112');
   assert.equal(k.bit.length, 11 * 4 + 13);
-  let hepsi = '!';  // the space inside, since the chooser trims the ends
-  for (let c = 0x20; c <= 0x7e; c++) if (c !== 0x21) hepsi += String.fromCharCode(c);
+  // Every printable character in set B: the space inside, since the chooser trims the ends, and
+  // the digits one at a time, since runs of them go to set C.
+  const digerleri = [];
+  for (let c = 0x20; c <= 0x7e; c++) if (c !== 0x21 && (c < 0x30 || c > 0x39)) digerleri.push(String.fromCharCode(c));
+  const hepsi = '!' + digerleri.slice(0, 10).map((c, i) => c + i).join('') + digerleri.slice(10).join('');
   const tum = OV.barkodCoz(hepsi);
   assert.equal(tum.tur, 'code128');
   const d = c128Degerler(tum.bit);

@@ -173,19 +173,32 @@ test('label contents: price, discount, unit price, barcode text and bottom line 
   assert.doesNotMatch(et('a4-3x8', { gIndirim: false }), /İNDİRİM|class="es"/);
   assert.doesNotMatch(et('a4-3x8', { gBirim: false, gBarkod: false }), /\/ kg|<svg/);
 
-  // Barcode text from 33 mm, bottom line from 28 mm; the shelf strip has none.
-  for (const [sablon, yazi, alt] of [['a4-3x8', true, true], ['a4-3x7', true, true], ['a4-2x5', true, true], ['t-58x40', true, true],
-    ['t-100x50', true, true], ['a4-4x10', false, true], ['t-50x30', false, true], ['t-40x30', false, true], ['a4-raf', false, false]]) {
+  // Digits under the barcode wherever the label has room for them (not on the crowded 29.7 mm
+  // discount label), bottom line from 28 mm; the shelf strip has none. Where the barcode goes.
+  for (const [sablon, duzen, yazi, alt] of [['a4-3x8', 'sutun', true, true], ['a4-3x7', 'sutun', true, true], ['a4-2x5', 'sutun', true, true],
+    ['t-58x40', 'satir', true, true], ['t-100x50', 'sutun', true, true], ['a4-4x10', 'satir', false, true], ['t-50x30', 'satir', true, true],
+    ['t-40x30', 'satir', true, true], ['a4-raf', 'serit', true, false]]) {
     const h = et(sablon);
+    assert.match(h, new RegExp(`data-duzen="${duzen}"`), `${sablon} layout`);
     assert.equal(/<text /.test(h), yazi, `${sablon} barcode text`);
     assert.equal(/class="ds"/.test(h), alt, `${sablon} bottom line`);
   }
   assert.match(et('a4-raf'), /class="et serit ind"/);
+  // A code too long for the label at 0.25 mm modules is printed as text only.
+  const uzun = et('t-40x30', {}, { ...u, barkod: 'RAFLIN-RAF-12/B' });
+  assert.match(uzun, /data-duzen="yazi"/);
+  assert.match(uzun, /class="bkyazi"[^>]*>RAFLIN-RAF-12\/B</);
+  assert.doesNotMatch(uzun, /<svg/);
   // The price keeps 30% of the height where it fits and shrinks where it would reach the next column.
   const kisa = { ...u, eski: 0, fiyat: 9.5 };
-  assert.equal(RAF.fiyatBoyu(9.5, RAF.sablonBul('a4-2x5'), 2, 0.56), 59.4 * 0.3);
+  assert.equal(RAF.fiyatBoyu(9.5, 59.4 * 0.3, 60, RAF.olcer), 59.4 * 0.3);
+  assert.ok(RAF.fiyatBoyu(12345.5, 12, 20, RAF.olcer) < 5);
   assert.doesNotMatch(et('a4-2x5', {}, kisa), /class="fy" style/);
   assert.match(et('t-40x30', {}, { ...u, fiyat: 1234.5 }), /class="fy" style="font-size:[0-5]\.\d+mm"/);
+  // The printer's resolution: per template, thermal 203 and A4 600 unless chosen; odd stored values ignored.
+  assert.deepEqual(duz(RAF.SABLON.map((x) => RAF.cozunurluk({}, x))), [600, 600, 600, 600, 600, 203, 203, 203, 203]);
+  assert.deepEqual([RAF.cozunurluk({ cozunurluk: { 't-40x30': 300 } }, RAF.sablonBul('t-40x30')),
+    RAF.cozunurluk({ cozunurluk: { 't-40x30': 250 } }, RAF.sablonBul('t-40x30')), RAF.cozunurluk({ cozunurluk: 'x' }, RAF.sablonBul('a4-3x8'))], [300, 203, 600]);
   const s = RAF.sayfalarHtml([u, u], RAF.sablonBul('t-40x30'), A, 0, gun, true);
   assert.equal(s.sayfa, 2);
   assert.equal((s.html.match(/class="sayfa" style="width:40mm;height:30mm"/g) || []).length, 2);

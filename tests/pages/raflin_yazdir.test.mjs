@@ -2,10 +2,6 @@
 // template's sheet size; printed products lose their "new price" mark.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { tarayiciAc } from './tarayici.mjs';
 import { raflinAc, belgeBekle, bildirimler, metin } from './yerel_sayfa.mjs';
 
@@ -105,34 +101,6 @@ test('printing "Fiyatı değişenler" clears the red count; skip and the empty s
     assert.equal(ayar.atla, undefined);                      // the skip count is not stored
     assert.deepEqual(r.hatalar, []);
   } finally {
-    await r.kapat();
-  }
-});
-
-test('barcodes on printed labels scan, on the smallest label and on the shelf strip too', async () => {
-  const r = await raflinAc(tarayici, { belgeler: { urunler: URUNLER }, baslangic: BASKI_GOZCUSU, olcek: 4 });
-  const { sayfa } = r;
-  const klasor = mkdtempSync(join(tmpdir(), 'ov-etiket-'));
-  try {
-    await sayfa.click('.gez[data-bolum=yazdir]');
-    await sayfa.check('input[name=kaynak][value=hepsi]');
-    for (const k of ['a4-3x8', 'a4-raf', 't-40x30']) {
-      await sayfa.emulateMedia({ media: 'screen' });
-      await sayfa.selectOption('#sablon', k);
-      const n = await sayfa.evaluate(() => window.__baskilar.length);
-      await sayfa.click('#bYazdir');
-      await sayfa.waitForFunction((x) => window.__baskilar.length > x, n);
-      await sayfa.emulateMedia({ media: 'print' });   // the print container is shown only in print
-      const okunan = [];
-      for (const et of await sayfa.$$('#baski .et')) {
-        const dosya = join(klasor, 'et.png');
-        writeFileSync(dosya, await et.screenshot());
-        okunan.push(execFileSync('zbarimg', ['-q', dosya], { encoding: 'utf8' }).trim());
-      }
-      assert.deepEqual(okunan, ['EAN-13:8690000000005', 'EAN-13:8690000000005', 'EAN-13:8690000000012', 'CODE-128:K-1'], k);
-    }
-  } finally {
-    rmSync(klasor, { recursive: true, force: true });
     await r.kapat();
   }
 });

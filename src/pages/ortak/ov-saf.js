@@ -389,13 +389,14 @@
   // so every bar edge falls on the dot grid; each bar is drawn 0.3 dot narrower on both sides
   // (bar width reduction), so that neither the ink spread of a print head nor a rasteriser that
   // blackens every touched dot makes it a dot wider. The quiet zones are part of the box, `bar` mm
-  // is the bars' height, `yazi` puts the digits under them (EAN in its standard groups, Code 128
-  // centred), `sol` mm is the box's left margin. The browser puts the box on a whole CSS pixel,
+  // is the bars' height, `yazi` (mm, type size) puts the digits under them (EAN in its standard
+  // groups, Code 128 centred), `sol` mm is the box's left margin. The browser puts the box on a whole CSS pixel,
   // so the symbol is moved inside it by `kayma` mm to reach the dot the caller chose.
   function barkodBaski(k, o) {
     var q = SESSIZ[k.tur], n = k.bit.length, gen = q[0] + n + q[1], ean = k.tur !== 'code128', modul = o.modul;
     var r4 = function (v) { return Math.round(v * 10000) / 10000; };
-    var hb = r4(o.bar / modul), uzat = ean && o.yazi ? 5 : 0, boy = hb + (o.yazi ? 10.5 : 0), kis = r4(0.3 / (o.nokta || 1e9));
+    var f = o.yazi ? o.yazi / modul : 0;  // the digits' type size in modules
+    var hb = r4(o.bar / modul), uzat = ean ? r4(f * 0.5) : 0, boy = r4(hb + f * 1.1), kis = r4(0.3 / (o.nokta || 1e9));
     var orta = k.tur === 'ean13' ? 45 : 31, yol = '';
     for (var i = 0; i < n;) {
       if (k.bit.charAt(i) !== '1') { i++; continue; }
@@ -407,16 +408,15 @@
     }
     var metin = '';
     if (o.yazi) {
-      var y = ' y="' + r4(hb + 8.5) + '" font-family="monospace" font-size="9.5" fill="#000" lengthAdjust="spacing"';
-      var grup = function (x, uz, t) { return '<text x="' + (q[0] + x) + '" textLength="' + uz + '"' + y + '>' + t + '</text>'; };
+      var y = ' y="' + r4(hb + f * 0.95) + '" font-family="monospace" font-size="' + r4(f) + '" fill="#000"';
+      var grup = function (x, uz, t) { return '<text x="' + (q[0] + x) + '" textLength="' + uz + '" lengthAdjust="spacing"' + y + '>' + t + '</text>'; };
       if (k.tur === 'ean13') {
         metin = '<text x="' + (q[0] - 1.5) + '" text-anchor="end"' + y + '>' + k.yazi.charAt(0) + '</text>' +
           grup(5, 38, k.yazi.slice(1, 7)) + grup(52, 38, k.yazi.slice(7));
       } else if (k.tur === 'ean8') {
         metin = grup(5, 24, k.yazi.slice(0, 4)) + grup(38, 24, k.yazi.slice(4));
       } else {
-        metin = '<text x="' + gen / 2 + '" y="' + r4(hb + 8.5) + '" text-anchor="middle" font-family="monospace" font-size="9" fill="#000">' +
-          esc(k.yazi) + '</text>';
+        metin = '<text x="' + gen / 2 + '" text-anchor="middle"' + y + '>' + esc(k.yazi) + '</text>';
       }
     }
     var vx = -r4((o.kayma || 0) / modul);

@@ -372,7 +372,9 @@
         D.kayma = nokt - kutu;
       }
     }
-    var yaziH = D.modul * 10.5, enAzBar = Math.max(5, h * 0.16);
+    // digits under the bars: at least 2 mm high, never larger than the symbol's own proportion
+    D.yaziBoy = Math.min(9.5 * D.modul, Math.max(2.2, h * 0.07));
+    var yaziH = D.yaziBoy * 1.1, enAzBar = Math.max(5, h * 0.16);
     // the price: 30% of the height where it fits its width
     var fGen = D.duzen === 'serit' ? W - D.gen - h * 0.04 : D.duzen === 'sutun' ? W - D.gen - h * 0.03 :
       D.duzen === 'satir' ? W - Math.max(esEm, bfEm) - h * 0.03 : s.raf ? W * 0.6 : W - (D.eski ? Math.min(esEm, 0.5 * W) + h * 0.03 : 0);
@@ -426,7 +428,7 @@
     if (D.modul) {
       // a row of its own keeps clear of the price's line box, which is lower than the figures' font box
       bk = '<div class="bkk"' + (D.duzen === 'satir' ? ' style="margin-top:' + mm(h * 0.02 + D.fiyat * 0.15) + '"' : '') + '>' +
-        OV.barkodBaski(D.k, { modul: D.modul, nokta: D.nokta, bar: D.bar, yazi: D.rakam, sol: D.sol, kayma: D.kayma }) + '</div>';
+        OV.barkodBaski(D.k, { modul: D.modul, nokta: D.nokta, bar: D.bar, yazi: D.rakam ? D.yaziBoy : 0, sol: D.sol, kayma: D.kayma }) + '</div>';
     } else if (D.k) {
       bk = '<div class="bkyazi" style="font-size:' + mm(Math.max(2, h * 0.07)) + '">' + OV.esc(D.k.yazi) + '</div>';
     }
