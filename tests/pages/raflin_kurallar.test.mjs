@@ -64,7 +64,7 @@ test('product dialog: information line, validation, duplicate barcode, EAN compl
   const { id, ...kalan } = duz(yeni.urun);
   assert.ok(id);
   assert.deepEqual(kalan, { adet: 1, eklendi: 77, fiyatTarih: 77, barkod: '8690000000012', ad: 'Su 5 lt', fiyat: 1234.5, eski: 0,
-    miktar: 5, birim: 'lt', mensei: '', raf: '', kategori: 'Su' });
+    miktar: 5, birim: 'lt', mensei: '', raf: '', kategori: 'Su', fiyatGecmisi: [[77, 1234.5]] });
 
   // Editing keeps its own barcode; the price time moves only with the price or the former price.
   const cay = U.find((u) => u.id === 'a');
@@ -120,9 +120,20 @@ test('bulk price: operations and every rounding rule', () => {
 
   const secili = [{ fiyat: 50, eski: 0 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }];
   assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirim', 20, '', 7), 1);
-  assert.deepEqual(duz(secili[0]), { fiyat: 40, eski: 50, fiyatTarih: 7 });
+  assert.deepEqual(duz(secili[0]), { fiyat: 40, eski: 50, fiyatTarih: 7, fiyatGecmisi: [[0, 50], [7, 40]] });
+  // A discount never raises or keeps a price: 10% of the former 50 would be 45 > 40, and ",90"
+  // rounding makes 2% off 12,50 into 12,90. Both stay as they are and are named.
+  const dusmeyen = [];
+  const kucuk = { ad: 'Kalem', fiyat: 12.5, eski: 0, fiyatTarih: 3 };
+  assert.equal(RAF.topluUygula([secili[0]], 'indirim', 10, '0.9', 8, dusmeyen), 0);
+  assert.equal(RAF.topluUygula([kucuk], 'indirim', 2, '0.9', 8, dusmeyen), 0);
+  assert.deepEqual([secili[0].fiyat, kucuk.fiyat, kucuk.fiyatTarih], [40, 12.5, 3]);
+  assert.deepEqual(dusmeyen, ['adsız ürün', 'Kalem']);
+  assert.equal(RAF.dusmeyenMetni(['A', 'B', 'C', 'D', 'E', 'F', 'G']), 'Fiyatı düşmeyeceği için indirim uygulanmadı: A, B, C, D, E ve 2 ürün daha.');
+  assert.equal(RAF.topluUygula([kucuk], 'indirim', 10, '0.9', 8), 1);            // 11,25 → 11,90: lower, applied
+  assert.deepEqual([kucuk.fiyat, kucuk.eski], [11.9, 12.5]);
   assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirimBitir', 0, '', 8), 1);
-  assert.deepEqual(duz(secili[0]), { fiyat: 50, eski: 0, fiyatTarih: 8 });
+  assert.deepEqual(duz(secili[0]), { fiyat: 50, eski: 0, fiyatTarih: 8, fiyatGecmisi: [[0, 50], [7, 40], [8, 50]] });
   assert.equal(RAF.topluUygula(secili.slice(1), 'tutar', 0, '', 9), 0);            // unchanged: no new price time
   assert.equal(RAF.topluUygula(secili.slice(1), 'yuzdeAz', 100, '', 9), 0);        // 0 is never a price
   assert.equal(secili[1].fiyatTarih, 3);
@@ -174,10 +185,10 @@ test('label contents: price, discount, unit price, barcode text and bottom line 
   assert.doesNotMatch(et('a4-3x8', { gBirim: false, gBarkod: false }), /\/ kg|<svg/);
 
   // Digits under the barcode wherever the label has room for them (not on the crowded 29.7 mm
-  // discount label), bottom line from 28 mm; the shelf strip has none. Where the barcode goes.
+  // discount label), bottom line from 28 mm; the shelf strip a compact one. Where the barcode goes.
   for (const [sablon, duzen, yazi, alt] of [['a4-3x8', 'sutun', true, true], ['a4-3x7', 'sutun', true, true], ['a4-2x5', 'sutun', true, true],
     ['t-58x40', 'satir', true, true], ['t-100x50', 'sutun', true, true], ['a4-4x10', 'satir', false, true], ['t-50x30', 'satir', true, true],
-    ['t-40x30', 'satir', true, true], ['a4-raf', 'serit', true, false]]) {
+    ['t-40x30', 'satir', true, true], ['a4-raf', 'serit', true, true]]) {
     const h = et(sablon);
     assert.match(h, new RegExp(`data-duzen="${duzen}"`), `${sablon} layout`);
     assert.equal(/<text /.test(h), yazi, `${sablon} barcode text`);

@@ -75,6 +75,62 @@
   function indirimdeMi(u) { return sayi(u.eski) > sayi(u.fiyat) && sayi(u.fiyat) > 0; }
   function indirimYuzde(u) { return Math.round((1 - sayi(u.fiyat) / sayi(u.eski)) * 100); }
 
+  // ---- price history (a discount label shows the lowest price of the days before it) ---------
+
+  var GUN = 864e5;
+  var GECMIS_GUN = 120;   // kept back: the longest discount window offered (90 days) and a margin
+  var GECMIS_EN_COK = 200;
+
+  // fiyatGecmisi(product) → [[time ms, price], ...] oldest first, ending with the current price.
+  // A product without a history (older lists, other writers) starts one at its current price.
+  function fiyatGecmisi(u) {
+    var g = [], h = u && u.fiyatGecmisi, f = sayi(u && u.fiyat);
+    if (Array.isArray(h)) {
+      h.forEach(function (e) {
+        if (Array.isArray(e) && typeof e[0] === 'number' && isFinite(e[0]) && sayi(e[1]) > 0) g.push([e[0], sayi(e[1])]);
+      });
+      g.sort(function (a, b) { return a[0] - b[0]; });
+    }
+    if (f > 0 && (!g.length || g[g.length - 1][1] !== f)) {
+      var t = sayi(u.fiyatTarih) || sayi(u.eklendi) || 0;
+      g.push([g.length && t < g[g.length - 1][0] ? g[g.length - 1][0] : t, f]);
+    }
+    return g;
+  }
+
+  // fiyatAyarla(product, price, now) → the one way a price changes: the price, the date it applies
+  // from (`fiyatTarih`, the label's date) and the history, trimmed to its window but keeping the
+  // price that was in force when the window began.
+  function fiyatAyarla(u, fiyat, simdi) {
+    var g = fiyatGecmisi(u);
+    u.fiyat = fiyat;
+    u.fiyatTarih = simdi;
+    g.push([simdi, fiyat]);
+    var sinir = simdi - GECMIS_GUN * GUN, i = 0;
+    while (i + 1 < g.length && g[i + 1][0] <= sinir) i++;
+    g = g.slice(Math.max(i, g.length - GECMIS_EN_COK));
+    u.fiyatGecmisi = g;
+    return u;
+  }
+
+  function gunu(t) { var d = new Date(t); return d.getFullYear() * 400 + d.getMonth() * 32 + d.getDate(); }
+
+  // enDusukOnceki(product, days) → the lowest price in force during the `days` days before the
+  // current price began (0 when the history has no earlier price). A price changed again on the
+  // same day counts only as the price that day ended with (a typing slip corrected at once was
+  // never a shelf price); the price the current one replaced always counts.
+  function enDusukOnceki(u, gun) {
+    var g = fiyatGecmisi(u), n = g.length;
+    if (n < 2) return 0;
+    var sinir = g[n - 1][0] - sayi(gun) * GUN, en = 0;
+    for (var i = 0; i < n - 1; i++) {
+      if (g[i + 1][0] <= sinir) continue;                              // over before the window
+      if (i + 1 < n - 1 && gunu(g[i][0]) === gunu(g[i + 1][0])) continue;  // replaced the same day
+      if (!en || g[i][1] < en) en = g[i][1];
+    }
+    return en;
+  }
+
   // barkodDizini(products) → barcode → the first product with it
   function barkodDizini(U) {
     var d = {};
@@ -222,8 +278,7 @@
       if (u) {
         if (Math.abs(sayi(u.fiyat) - fiyat) > 0.004) {
           if (u.eski && !(u.eski > fiyat)) u.eski = 0;
-          u.fiyat = fiyat;
-          u.fiyatTarih = simdi;
+          fiyatAyarla(u, fiyat, simdi);
           sonuc.fiyat++;
         }
         u.ad = r.ad;
@@ -240,6 +295,7 @@
         liste.push({
           id: kimlik(), barkod: r.barkod || '', erpKod: r.kod, ad: r.ad, fiyat: fiyat, eski: 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi, kaynak: 'erp',
+          fiyatGecmisi: [[simdi, fiyat]],
         });
         sonuc.yeni++;
       }
@@ -536,6 +592,7 @@
       else delete k[f];
     });
     if ('adet' in k && !(typeof k.adet === 'number' && isFinite(k.adet))) k.adet = Math.max(1, Math.round(sayi(k.adet)) || 1);
+    if ('fiyatGecmisi' in k && !Array.isArray(k.fiyatGecmisi)) delete k.fiyatGecmisi;  // entries are read one by one
     return k;
   }
 
@@ -564,6 +621,7 @@
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
     urunDuzelt: urunDuzelt, urunListesiDuzelt: urunListesiDuzelt, kaynakDuzelt: kaynakDuzelt,
+    GECMIS_GUN: GECMIS_GUN, fiyatGecmisi: fiyatGecmisi, fiyatAyarla: fiyatAyarla, enDusukOnceki: enDusukOnceki,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
     SESSIZ: SESSIZ, barkodBaski: barkodBaski,
   };

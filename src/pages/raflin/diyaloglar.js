@@ -125,6 +125,7 @@
     $('tDeger').disabled = islem === 'indirimBitir';
     var satir = l.slice(0, 4).map(function (u) {
       var y = RAF.topluHesapla(u, islem, $('tDeger').value, S.A.yuv);
+      if (islem === 'indirim' && !(y.fiyat < OV.sayi(u.fiyat))) return '<div>' + OV.esc(u.ad) + ': ' + OV.para(u.fiyat) + ' → değişmez (fiyat düşmüyor)</div>';
       return '<div>' + OV.esc(u.ad) + ': ' + OV.para(u.fiyat) + ' → <b>' + OV.para(y.fiyat) + '</b>' +
         (y.eski > y.fiyat ? ' (eski ' + OV.para(y.eski) + ')' : '') + '</div>';
     });
@@ -145,10 +146,12 @@
   };
   $('bToplu').addEventListener('click', S.topluAc);
   $('tUygula').addEventListener('click', function () {
-    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, Date.now());
+    var dusmeyen = [];
+    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, Date.now(), dusmeyen);
     S.kaydet();
     S.ciz();
     kapat('dToplu');
     OV.bildir(n + ' ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.', 'ok');
+    if (dusmeyen.length) OV.bildir(RAF.dusmeyenMetni(dusmeyen), 'h');
   });
 })(window);

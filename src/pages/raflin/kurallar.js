@@ -27,8 +27,8 @@
 
   function varsayilanAyar() {
     return {
-      sablon: 'a4-3x8', gBarkod: true, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: false,
-      gRaf: false, gCer: true, renk: '#e11d2e', bosluk: 2, magaza: '', mensei: '', yuv: '',
+      sablon: 'a4-3x8', gBarkod: true, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: true,
+      gRaf: false, gCer: true, renk: '#e11d2e', bosluk: 2, magaza: '', mensei: '', yuv: '', indirimGun: 30, yerliLogo: null,
     };
   }
 
@@ -57,6 +57,7 @@
         case 'indirim': if (!OV.indirimdeMi(u)) return false; break;
         case 'secili': if (!secili[u.id]) return false; break;
         case 'barkodsuz': if (!barkodHatali(u)) return false; break;
+        case 'eksik': if (!eksikMi(u, f.ayar || {})) return false; break;
       }
       if (!ara) return true;
       return aramaMetni(u).indexOf(ara) >= 0;
@@ -131,10 +132,10 @@
     }
     var eski = OV.sayi(g.eski);
     var u = mevcut || { id: OV.kimlik(), adet: 1, eklendi: simdi };
-    if (!mevcut || OV.sayi(mevcut.fiyat) !== fiyat || OV.sayi(mevcut.eski) !== eski) u.fiyatTarih = simdi;
+    if (!mevcut || OV.sayi(mevcut.fiyat) !== fiyat) OV.fiyatAyarla(u, fiyat, simdi);
+    else if (OV.sayi(mevcut.eski) !== eski) u.fiyatTarih = simdi;
     u.barkod = barkod;
     u.ad = ad;
-    u.fiyat = fiyat;
     u.eski = eski;
     u.miktar = OV.sayi(g.miktar);
     u.birim = g.birim || 'adet';
@@ -171,7 +172,7 @@
           if (r[a] && !(a === 'birim' && r[a] === 'adet')) u[a] = r[a];
         });
         if (r.fiyat) {
-          u.fiyat = r.fiyat;
+          if (r.fiyat !== OV.sayi(u.fiyat)) OV.fiyatAyarla(u, r.fiyat, simdi);
           u.eski = r.eski || 0;
         }
         if (r.miktar) u.miktar = r.miktar;
@@ -179,7 +180,7 @@
         var yeni = {
           id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || mensei || '', raf: r.raf || '', kategori: r.kategori || '',
-          adet: 1, eklendi: simdi, fiyatTarih: simdi,
+          adet: 1, eklendi: simdi, fiyatTarih: simdi, fiyatGecmisi: [[simdi, r.fiyat]],
         };
         U.push(yeni);
         if (yeni.barkod) d[yeni.barkod] = yeni;
@@ -227,16 +228,22 @@
     }
   }
 
-  // topluUygula(selected products, operation, value, rule, now) → number of products changed
-  function topluUygula(liste, islem, d, yuv, simdi) {
+  // topluUygula(selected products, operation, value, rule, now, not lowered) → number of products
+  // changed. A discount that would not lower the price (",90" rounding of a small discount) is no
+  // discount: such a product is left as it is and its name goes into `dusmeyen` when given.
+  function topluUygula(liste, islem, d, yuv, simdi, dusmeyen) {
     var n = 0;
     liste.forEach(function (u) {
-      var y = topluHesapla(u, islem, d, yuv);
+      var y = topluHesapla(u, islem, d, yuv), f = OV.sayi(u.fiyat);
       if (!(y.fiyat > 0)) return;
-      if (y.fiyat === OV.sayi(u.fiyat) && y.eski === OV.sayi(u.eski)) return;
-      u.fiyat = y.fiyat;
+      if (islem === 'indirim' && !(y.fiyat < f)) {
+        if (dusmeyen) dusmeyen.push(u.ad || u.barkod || 'adsız ürün');
+        return;
+      }
+      if (y.fiyat === f && y.eski === OV.sayi(u.eski)) return;
+      if (y.fiyat !== f) OV.fiyatAyarla(u, y.fiyat, simdi);
+      else u.fiyatTarih = simdi;
       u.eski = y.eski || 0;
-      u.fiyatTarih = simdi;
       n++;
     });
     return n;
@@ -285,6 +292,76 @@
 
   function mm(v) { return Math.round(v * 1000) / 1000 + 'mm'; }
 
+  // ---- what the price-label rules ask of a label ---------------------------------------------
+
+  // Origins that mean a domestic product (the "Yerli Üretim" logo stands for them).
+  var YERLI = ['türkiye', 'turkiye', 'tr', 'yerli', 'yerli üretim', 'yerli malı', 'türk malı'];
+  function yerliMi(m) { return YERLI.indexOf(OV.kucuk(String(m || '').trim()).replace(/\s+/g, ' ')) >= 0; }
+
+  // The store's logo file as kept in the settings: a PNG or SVG data address and its proportions.
+  function logoGecerli(l) {
+    return !!(l && typeof l === 'object' && typeof l.veri === 'string' && /^data:image\/(png|svg\+xml)[;,]/.test(l.veri) &&
+      OV.sayi(l.en) > 0 && OV.sayi(l.boy) > 0);
+  }
+  function logoBasilir(u, A) { return !!(A.gMensei && logoGecerli(A.yerliLogo) && yerliMi(u.mensei)); }
+
+  // indirimGunu(settings) → the days looked back for a discount's former price (1..90, default 30)
+  function indirimGunu(A) {
+    var g = Math.round(OV.sayi(A && A.indirimGun));
+    return g >= 1 ? Math.min(90, g) : 30;
+  }
+
+  // etiketEskisi(product, settings) → the former price a discount label may show, 0 for none: the
+  // typed one, or the lowest price of the days before the discount where that is lower. When even
+  // that is not above today's price, the label is no discount label.
+  function etiketEskisi(u, A) {
+    if (!OV.indirimdeMi(u)) return 0;
+    var e = OV.sayi(u.eski), en = OV.enDusukOnceki(u, indirimGunu(A));
+    if (en && en < e) e = en;
+    return e > OV.sayi(u.fiyat) ? e : 0;
+  }
+
+  // etiketEksikleri(product, settings) → what the label of the product would lack
+  function etiketEksikleri(u, A) {
+    return {
+      birim: (u.birim || 'adet') !== 'adet' && !(A.gBirim && OV.birimFiyat(u)),
+      mensei: !logoBasilir(u, A) && !(A.gMensei && String(u.mensei || '').trim()),
+      tarih: !(A.gTarih && u.fiyatTarih),
+    };
+  }
+  function eksikMi(u, A) { var e = etiketEksikleri(u, A); return e.birim || e.mensei || e.tarih; }
+
+  // denetim(labels, settings, template) → counts of labels lacking each item, of discounts that
+  // cannot be shown, and of barcodes that do not fit the template
+  function denetim(etiketler, A, s) {
+    var d = { birim: 0, mensei: 0, tarih: 0, indirim: 0, barkod: 0 }, onceki = null, o = null;
+    etiketler.forEach(function (u) {
+      if (u !== onceki) {
+        o = etiketEksikleri(u, A);
+        o.indirim = A.gIndirim && OV.indirimdeMi(u) && !etiketEskisi(u, A);
+        o.barkod = !!(s && A.gBarkod && u.barkod && OV.barkodCoz(u.barkod) && etiketDuzeni(u, s, A, null, RAF.olcer, 0).duzen === 'yazi');
+        onceki = u;
+      }
+      for (var k in d) if (o[k]) d[k]++;
+    });
+    return d;
+  }
+  function denetimMetni(d) {
+    var p = [];
+    if (d.birim) p.push(d.birim + ' etikette birim fiyat yok (miktar bilinmiyor)');
+    if (d.mensei) p.push(d.mensei + ' etikette menşe yok');
+    if (d.tarih) p.push(d.tarih + ' etikette fiyat tarihi yok');
+    if (d.indirim) p.push(d.indirim + ' etikette indirim gösterilmiyor (son günlerin en düşük fiyatı bugünkünden düşük değil)');
+    if (d.barkod) p.push(d.barkod + ' etikette barkod sığmıyor, yalnız numarası basılır');
+    return p.join(' · ');
+  }
+
+  function dusmeyenMetni(adlar) {
+    var t = adlar.slice(0, 5).join(', ');
+    if (adlar.length > 5) t += ' ve ' + (adlar.length - 5) + ' ürün daha';
+    return 'Fiyatı düşmeyeceği için indirim uygulanmadı: ' + t + '.';
+  }
+
   // ---- label layout --------------------------------------------------------------------------
 
   var DPI = [203, 300, 600];
@@ -332,11 +409,14 @@
   // a whole printer dot of the sheet, so every bar is a whole number of dots wide.
   function etiketDuzeni(u, s, A, yer, olc, bugun) {
     var h = s.h, w = s.w, p = Math.min(6, Math.max(0, OV.sayi(A.bosluk))), W = w - 2 * p;
-    var ind = !!(A.gIndirim && OV.indirimdeMi(u)), dpi = cozunurluk(A, s), nokta = 25.4 / dpi;
+    var eskiF = A.gIndirim ? etiketEskisi(u, A) : 0, ind = eskiF > 0, dpi = cozunurluk(A, s), nokta = 25.4 / dpi;
     var D = { ind: ind, p: p, dpi: dpi, nokta: 0, modul: 0, k: null, duzen: 'yok', ad: 2, rakam: false, bar: 0, gen: 0, sol: 0 };
     D.bf = A.gBirim ? OV.birimFiyat(u) : '';
-    D.eski = ind ? OV.para(u.eski) : '';
-    D.alt = s.raf || h < 28 ? [] : altSatir(u, A, bugun);
+    D.eski = ind ? OV.para(eskiF) : '';
+    D.yuzde = ind ? OV.indirimYuzde({ fiyat: u.fiyat, eski: eskiF }) : 0;
+    // the strip has a compact line of origin and date in its price column, the others a bottom line
+    D.alt = s.raf ? altSatir(u, { gMensei: A.gMensei, gTarih: A.gTarih, yerliLogo: A.yerliLogo }, bugun) : h < 28 ? [] : altSatir(u, A, bugun);
+    D.logo = logoBasilir(u, A) ? A.yerliLogo : null;
     var k = A.gBarkod && u.barkod ? OV.barkodCoz(u.barkod) : null;
     var Hc = h - p - (ind ? h * 0.1 + p * (s.raf ? 0.4 : 0.6) : p);
     var adH = h * 0.12 * 1.12, bfH = D.bf ? h * 0.075 * 1.2 + h * 0.02 : 0, esH = D.eski ? h * 0.1 * 1.2 : 0;
@@ -379,6 +459,7 @@
     var fGen = D.duzen === 'serit' ? W - D.gen - h * 0.04 : D.duzen === 'sutun' ? W - D.gen - h * 0.03 :
       D.duzen === 'satir' ? W - Math.max(esEm, bfEm) - h * 0.03 : s.raf ? W * 0.6 : W - (D.eski ? Math.min(esEm, 0.5 * W) + h * 0.03 : 0);
     D.fiyat = fiyatBoyu(u.fiyat, h * 0.3, fGen, olc);
+    if (s.raf) D.fiyat = Math.max(0, Math.min(D.fiyat, (Hc - esH - bfH - altH) / 0.92));
     D.esBoy = D.eski ? Math.min(h * 0.1, (D.duzen === 'sutun' ? D.gen : s.raf ? W - D.gen : W * 0.5) / (olc(D.eski) * 1.03)) : 0;
     var satir = D.duzen === 'satir' ? Math.max(D.fiyat * 0.92, esH + bfH) : D.fiyat * 0.92 + bfH;
     if (D.duzen === 'sutun') {
@@ -404,12 +485,14 @@
   }
 
   // altSatir(product, settings, today) → the parts of the bottom line
+  // altSatir(product, settings, today) → the parts of the bottom line; the date is the one the
+  // price applies from (today only for a product that has none)
   function altSatir(u, A, bugun) {
     var p = [];
     if (A.gMagaza && A.magaza) p.push(A.magaza);
     if (A.gRaf && u.raf) p.push('Raf ' + u.raf);
-    if (A.gMensei && u.mensei) p.push('Menşe: ' + u.mensei);
-    if (A.gTarih) p.push(OV.tarihKisa(bugun));
+    if (A.gMensei && u.mensei && !logoBasilir(u, A)) p.push('Menşe: ' + u.mensei);
+    if (A.gTarih) p.push(OV.tarihKisa(OV.sayi(u.fiyatTarih) || bugun));
     return p;
   }
 
@@ -419,8 +502,15 @@
     var sinif = 'et' + (s.raf ? ' serit' : '') + (D.ind ? ' ind' : '') + (cer ? ' cer' : '');
     var stil = 'width:' + mm(s.w) + ';height:' + mm(h) + ';--h:' + mm(h) + ';--p:' + mm(D.p) + ';--r:' + OV.esc(A.renk || '#e11d2e');
     if (yer) stil = 'left:' + mm(yer.x) + ';top:' + mm(yer.y) + ';' + stil;
-    var ic = D.ind ? '<div class="bant"><b>İNDİRİM %' + OV.indirimYuzde(u) + '</b></div>' : '';
-    var ad = '<div class="ad" style="-webkit-line-clamp:' + D.ad + ';max-height:' + mm(D.ad * h * 0.12 * 1.12) + '">' + OV.esc(u.ad) + '</div>';
+    var ic = D.ind ? '<div class="bant"><b>İNDİRİM %' + D.yuzde + '</b></div>' : '';
+    var adBoy = D.ad * h * 0.12 * 1.12;
+    var ad = '<div class="ad" style="-webkit-line-clamp:' + D.ad + ';max-height:' + mm(adBoy) + '">' + OV.esc(u.ad) + '</div>';
+    if (D.logo) {
+      // the domestic-production logo beside the name, in its own proportions, as high as the name
+      var lg = Math.min(adBoy * D.logo.en / D.logo.boy, (s.w - 2 * D.p) * 0.35), lb = lg * D.logo.boy / D.logo.en;
+      ad = '<div class="ust">' + ad + '<img class="logo" alt="Yerli Üretim" src="' + OV.esc(D.logo.veri) + '" style="width:' + mm(lg) +
+        ';height:' + mm(lb) + '"></div>';
+    }
     var fiyat = '<div class="fy"' + (D.fiyat < h * 0.3 - 1e-9 ? ' style="font-size:' + mm(D.fiyat) + '"' : '') + '>' + OV.fiyatHtml(u.fiyat) + '</div>';
     var birim = D.bf ? '<div class="bf">' + OV.esc(D.bf) + '</div>' : '';
     var eski = D.eski ? '<div class="es"' + (D.esBoy < h * 0.1 - 1e-9 ? ' style="font-size:' + mm(D.esBoy) + '"' : '') + '>' + D.eski + '</div>' : '';
@@ -434,7 +524,8 @@
     }
     var gen = D.gen ? ' style="width:' + mm(D.gen) + '"' : '';
     if (s.raf) {
-      ic += '<div class="sol"' + gen + '>' + ad + bk + '</div>' + '<div class="sag">' + (eski || '<div class="es"></div>') + fiyat + birim + '</div>';
+      ic += '<div class="sol"' + gen + '>' + ad + bk + '</div>' + '<div class="sag">' + (eski || '<div class="es"></div>') + fiyat + birim +
+        (D.alt.length ? '<div class="ds">' + D.alt.map(function (x) { return '<span>' + OV.esc(x) + '</span>'; }).join('') + '</div>' : '') + '</div>';
     } else if (D.duzen === 'satir') {
       ic += ad + '<div class="alt"><div class="fb">' + fiyat + '</div>' +
         (eski || birim ? '<div class="sg oto">' + eski + birim + '</div>' : '') + '</div>' + bk;
@@ -484,6 +575,8 @@
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,
+    YERLI: YERLI, yerliMi: yerliMi, logoGecerli: logoGecerli, indirimGunu: indirimGunu, etiketEskisi: etiketEskisi,
+    etiketEksikleri: etiketEksikleri, eksikMi: eksikMi, denetim: denetim, denetimMetni: denetimMetni, dusmeyenMetni: dusmeyenMetni,
     DPI: DPI, cozunurluk: cozunurluk, olcer: tabloOlcer, modulSec: modulSec, etiketDuzeni: etiketDuzeni,
     fiyatBoyu: fiyatBoyu, altSatir: altSatir, etiketHtml: etiketHtml, sayfalarHtml: sayfalarHtml,
     sonEsitleme: sonEsitleme, disaDosyaAdi: disaDosyaAdi,

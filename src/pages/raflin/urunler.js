@@ -43,7 +43,7 @@
   // ---- table -----------------------------------------------------------------------------
 
   function filtre() {
-    return { kategori: $('kategori').value, filtre: $('filtre').value, ara: $('ara').value };
+    return { kategori: $('kategori').value, filtre: $('filtre').value, ara: $('ara').value, ayar: S.A };
   }
   S.suzulmus = function () { return RAF.suz(S.U, filtre(), S.secili); };
 

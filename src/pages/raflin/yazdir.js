@@ -75,6 +75,9 @@
   S.onizle = function () {
     var p = sayfalar(!!S.A.gCer), alan = $('onizleme');
     $('ozet').textContent = RAF.ozet(p.sec.urunler.length, p.sec.etiketler.length, p.sayfa);
+    var eksik = RAF.denetimMetni(RAF.denetim(p.sec.etiketler, S.A, p.s));
+    $('denetim').hidden = !eksik;
+    $('denetimMetni').textContent = eksik;
     if (!p.sec.etiketler.length) {
       alan.innerHTML = '<div class="bos"><b>Basılacak etiket yok</b><p>Ürünler ekranında ürün seçin ya da soldan başka bir kaynak seçin.</p></div>';
       return;
@@ -117,4 +120,9 @@
     }, 60);
   };
   $('bYazdir').addEventListener('click', S.yazdir);
+  $('bEksikler').addEventListener('click', function () {
+    $('filtre').value = 'eksik';
+    S.bolumAc('urunler');
+    S.ciz();
+  });
 })(window);

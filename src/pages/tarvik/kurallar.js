@@ -129,9 +129,8 @@
       var u = r.barkod && d[r.barkod];
       if (u) {
         if (r.fiyat && r.fiyat !== OV.sayi(u.fiyat)) {
-          u.fiyat = r.fiyat;
+          OV.fiyatAyarla(u, r.fiyat, simdi);
           u.eski = r.eski || 0;
-          u.fiyatTarih = simdi;
           s.guncel++;
         }
         if (r.ad) u.ad = r.ad;
@@ -139,6 +138,7 @@
         U.push({
           id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || '', raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi,
+          fiyatGecmisi: [[simdi, r.fiyat]],
         });
         s.yeni++;
       }

@@ -168,8 +168,7 @@
     T.listeyiYenile().then(function () {
       var u = (secilen.barkod && T.idx[secilen.barkod]) || T.U.filter(function (x) { return x.id && x.id === secilen.id; })[0];
       if (!u) return;
-      u.fiyat = f;
-      u.fiyatTarih = Date.now();
+      OV.fiyatAyarla(u, f, Date.now());
       return OV.yaz('urunler', T.U, true).then(function () {
         T.idx = TAR.idxKur(T.U);
         OV.bildir(u.ad + ': ' + OV.para(f) + ' (RAFLİN\'te “fiyatı değişen” olarak işaretlendi)', 'ok');
