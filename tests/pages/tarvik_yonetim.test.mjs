@@ -190,6 +190,13 @@ test('import, quick price fix seen by RAFLİN at its next start, statistics expo
   try {
     const satir = await raf.sayfa.$$eval('#satirlar tr[data-id] td.ad', (e) => e.map((x) => x.textContent));
     assert.deepEqual(satir, ['Çay Filiz%17 indirim', 'Defteryeni fiyat', 'Simityeni fiyat']);
+    // ...and its next label carries the date of the kiosk's fix, which also entered the history.
+    const defter = belge(r.p, 'urunler').find((u) => u.ad === 'Defter');
+    assert.deepEqual(defter.fiyatGecmisi, [[1, 30], [defter.fiyatTarih, 32.5]]);
+    await raf.sayfa.click('.gez[data-bolum=yazdir]');
+    await raf.sayfa.check('input[name=kaynak][value=degisen]');
+    const tarih = await raf.sayfa.evaluate((t) => OV.tarihKisa(t), defter.fiyatTarih);
+    assert.match(await metin(raf.sayfa, '#onizleme .et:nth-child(1) .ds'), new RegExp(tarih.replace(/\./g, '\\.') + '$'));
   } finally {
     await raf.kapat();
   }

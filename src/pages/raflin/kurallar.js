@@ -508,7 +508,7 @@
     if (D.logo) {
       // the domestic-production logo beside the name, in its own proportions, as high as the name
       var lg = Math.min(adBoy * D.logo.en / D.logo.boy, (s.w - 2 * D.p) * 0.35), lb = lg * D.logo.boy / D.logo.en;
-      ad = '<div class="ust">' + ad + '<img class="logo" alt="Yerli Üretim" src="' + OV.esc(D.logo.veri) + '" style="width:' + mm(lg) +
+      ad = '<div class="adsatir">' + ad + '<img class="logo" alt="Yerli Üretim" src="' + OV.esc(D.logo.veri) + '" style="width:' + mm(lg) +
         ';height:' + mm(lb) + '"></div>';
     }
     var fiyat = '<div class="fy"' + (D.fiyat < h * 0.3 - 1e-9 ? ' style="font-size:' + mm(D.fiyat) + '"' : '') + '>' + OV.fiyatHtml(u.fiyat) + '</div>';
