@@ -16,6 +16,7 @@ test('settings round trip; a restart keeps products, settings and the connection
     await r.sayfa.fill('#magaza', '  Yıldız Market ');
     await r.sayfa.fill('#mensei', 'Türkiye');
     await r.sayfa.selectOption('#yuv', '0.99');
+    await r.sayfa.fill('#indirimGun', '45');
     await r.sayfa.click('.gez[data-bolum=yazdir]');
     await r.sayfa.selectOption('#sablon', 't-58x40');
     await r.sayfa.fill('#bosluk', '3.5');
@@ -28,8 +29,8 @@ test('settings round trip; a restart keeps products, settings and the connection
     await r.sayfa.fill('#uFiyat', '120');
     await r.sayfa.press('#uAd', 'Enter');
     const ayar = await belgeBekle(r.p, 'etiket-ayar', (a) => a.renk === '#7c3aed');
-    assert.deepEqual(ayar, { sablon: 't-58x40', gBarkod: false, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: false,
-      gRaf: true, gCer: true, renk: '#7c3aed', bosluk: 3.5, magaza: 'Yıldız Market', mensei: 'Türkiye', yuv: '0.99' });
+    assert.deepEqual(ayar, { sablon: 't-58x40', gBarkod: false, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: true,
+      gRaf: true, gCer: true, renk: '#7c3aed', bosluk: 3.5, magaza: 'Yıldız Market', mensei: 'Türkiye', yuv: '0.99', indirimGun: 45, yerliLogo: null });
     await belgeBekle(r.p, 'urunler', (u) => u.length === 1);
     await r.sayfa.click('.gez[data-bolum=ayarlar]');
     await r.sayfa.uncheck('#oto');                         // written at once
@@ -40,7 +41,8 @@ test('settings round trip; a restart keeps products, settings and the connection
     const s = r.sayfa;
     assert.deepEqual(await s.$$eval('#satirlar tr[data-id] td.ad b', (e) => e.map((x) => x.textContent)), ['Zeytin']);
     assert.equal(await metin(s, '#sSecili'), '0');        // the selection is never stored
-    assert.deepEqual([await s.inputValue('#magaza'), await s.inputValue('#mensei'), await s.inputValue('#yuv')], ['Yıldız Market', 'Türkiye', '0.99']);
+    assert.deepEqual([await s.inputValue('#magaza'), await s.inputValue('#mensei'), await s.inputValue('#yuv'), await s.inputValue('#indirimGun')],
+      ['Yıldız Market', 'Türkiye', '0.99', '45']);
     assert.deepEqual([await s.inputValue('#sablon'), await s.inputValue('#bosluk'), await s.inputValue('#renk'), await s.isChecked('#gBarkod'), await s.isChecked('#gRaf'), await s.isChecked('#oto')],
       ['t-58x40', '3.5', '#7c3aed', false, true, false]);
     assert.equal(await s.isVisible('#urunler'), true);     // the page opens on the product list
