@@ -96,6 +96,11 @@ std::string veriOkuSurumlu(const std::string& ad) {
     return surum + "\n" + uyari + "\n" + metin;
 }
 
+std::string veriImzasi(const std::string& ad) {
+    const auto yol = veriYolu(ad);
+    return yol.hata ? std::string() : dosyaImzasi(yol.deger);
+}
+
 std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel) {
     const auto yol = veriYolu(ad);
     if (yol.hata || icerik.size() > kBelgeSiniri) return R"({"ok":false})";

@@ -20,6 +20,8 @@ std::string belgeSurumu(std::string_view metin);
 // The revision, a line feed, a notice for the user (empty, or that a damaged document was replaced
 // by its backup), a line feed and the text, read in one step.
 std::string veriOkuSurumlu(const std::string& ad);
+// A text that changes whenever the document is replaced ("" for an unknown name or no document).
+std::string veriImzasi(const std::string& ad);
 // Writes only when the document is still at revision `temel` (what the caller read or last wrote);
 // {"ok":true,"rev":new} or, when another writer came first, {"ok":false,"cakisma":true,"rev":current}.
 std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel);

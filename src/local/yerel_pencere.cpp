@@ -59,6 +59,7 @@ void yerelPencere(const uygulama& program, const std::string& baslik) {
         w.Bind("ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
         w.Bind("ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
         w.Bind("ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
+        w.Bind("ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
         w.Bind("ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
                    return Json::parse(veriYazSurumlu(ad, icerik, temel));
                }));

@@ -36,6 +36,9 @@ private:
 std::string yolEkle(const std::string& klasor, const std::string& ad);
 // Status query: something (file or folder) exists at the path.
 bool varMi(const std::string& yol);
+// Size and last-write time of a file as one text ("" when there is none): a cheap sign that a
+// file changed, without reading it.
+std::string dosyaImzasi(const std::string& yol);
 Hata dosyaSil(const std::string& yol);
 // Renames, replacing a file of the target name; a file that another program holds for a moment
 // is retried for about a second.

@@ -125,6 +125,13 @@ bool varMi(const std::string& yol) {
     return stat(yol.c_str(), &st) == 0;
 }
 
+std::string dosyaImzasi(const std::string& yol) {
+    struct stat st{};
+    if (stat(yol.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+           std::to_string(st.st_ino);
+}
+
 Hata dosyaSil(const std::string& yol) {
     if (unlink(yol.c_str()) != 0) return Hata::yeni("delete " + yol + ": " + std::strerror(errno));
     return {};

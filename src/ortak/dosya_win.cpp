@@ -142,6 +142,16 @@ bool varMi(const std::string& yol) {
     return g && GetFileAttributesW(g->c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::string dosyaImzasi(const std::string& yol) {
+    const auto g = genis(yol);
+    WIN32_FILE_ATTRIBUTE_DATA a{};
+    if (!g || !GetFileAttributesExW(g->c_str(), GetFileExInfoStandard, &a) || (a.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
+    const auto uzun = [](DWORD yuksek, DWORD alcak) { return (static_cast<unsigned long long>(yuksek) << 32) | alcak; };
+    return std::to_string(uzun(a.nFileSizeHigh, a.nFileSizeLow)) + ":" +
+           std::to_string(uzun(a.ftLastWriteTime.dwHighDateTime, a.ftLastWriteTime.dwLowDateTime)) + ":" +
+           std::to_string(uzun(a.ftCreationTime.dwHighDateTime, a.ftCreationTime.dwLowDateTime));
+}
+
 Hata dosyaSil(const std::string& yol) {
     const auto g = genis(yol);
     if (!g) return Hata::yeni("path contains NUL");

@@ -48,16 +48,88 @@ test('spreadsheet reading: separator, quotes, BOM, empty rows', () => {
 });
 
 test('product import with header words, without header, scientific barcodes', () => {
+  const kayit = (l) => duz(l).map(({ satir, ...u }) => u);
   const baslikli = OV.urunleriCoz('Barkod\tÜrün Adı\tSatış Fiyatı\tBirim\tMiktar\n8690000000012\tÇay\t₺1.234,50\tKilo\t1\n\tŞeker\t12,5\tgr\t500\n\t\t\t\t\n');
-  assert.deepEqual(duz(baslikli), [
+  assert.deepEqual(kayit(baslikli), [
     { barkod: '8690000000012', ad: 'Çay', fiyat: 1234.5, eski: 0, birim: 'kg', miktar: 1, mensei: '', raf: '', kategori: '' },
     { barkod: '', ad: 'Şeker', fiyat: 12.5, eski: 0, birim: 'g', miktar: 500, mensei: '', raf: '', kategori: '' },
   ]);
+  assert.deepEqual(duz(baslikli).map((u) => u.satir), [2, 3]);
   const kelimeler = OV.urunleriCoz('STOK_ADI;KDV.DAHİL..FİYAT;Eski Fiyat;Menşei;Reyon;Stok Grubu;Barkod_No\nUn;45,90;49,90;Türkiye;A-3;Gıda;869 0000 000029');
-  assert.deepEqual(duz(kelimeler), [{ barkod: '8690000000029', ad: 'Un', fiyat: 45.9, eski: 49.9, birim: 'adet', miktar: 0, mensei: 'Türkiye', raf: 'A-3', kategori: 'Gıda' }]);
-  const basliksiz = OV.urunleriCoz('8,69E+12;Süt;32,75;35\n;;;\n;Yumurta;89;\n;;5;');
-  assert.deepEqual(duz(basliksiz).map((u) => [u.barkod, u.ad, u.fiyat, u.eski]), [['8690000000000', 'Süt', 32.75, 35], ['', 'Yumurta', 89, 0]]);
+  assert.deepEqual(kayit(kelimeler), [{ barkod: '8690000000029', ad: 'Un', fiyat: 45.9, eski: 49.9, birim: 'adet', miktar: 0, mensei: 'Türkiye', raf: 'A-3', kategori: 'Gıda' }]);
+  const basliksiz = OV.iceAktarimOku('8,69E+12;Süt;32,75;35\n;;;\n;Yumurta;89;\n;;5;');
+  assert.deepEqual(duz(basliksiz.satirlar).map((u) => [u.barkod, u.ad, u.fiyat, u.eski]), [['', 'Yumurta', 89, 0]]);
+  assert.deepEqual(duz(basliksiz.reddedilen).map((r) => [r.satir, r.neden.slice(0, 40)]),
+    [[1, 'barkod bilimsel gösterimde (8,69E+12): E'], [4, 'ürün adı ve barkod yok']]);
+  assert.equal(basliksiz.eksik, true);   // no header: the columns are a guess the user can correct
   assert.deepEqual(duz(OV.urunleriCoz('')), []);
+});
+
+test('import of the spreadsheets shops really have: numbers, codes, headers, refused rows', () => {
+  // Excel's thousands separator: "1.250" is 1250 where the column writes decimals with a comma or
+  // has none; with no decimals anywhere the reading is shown to the user.
+  for (const [hucreler, beklenen, belirsiz] of [
+    [['1.250', '12,50', '3'], [1250, 12.5, 3], [false, false, false]],
+    [['1.250', '12', '3'], [1250, 12, 3], [true, false, false]],
+    [['1.250', '12.50'], [1.25, 12.5], [false, false]],
+    [['1.234,50', '1.000'], [1234.5, 1000], [false, false]],
+    [['?249,90', '₺ 12,00', '15 TL', '2.500.000'], [249.9, 12, 15, 2500000], [false, false, false, false]],
+  ]) {
+    const b = OV.sayiBicimi(hucreler);
+    assert.deepEqual(hucreler.map((h) => OV.sayiOku(h, b).n), beklenen, hucreler.join(' '));
+    assert.deepEqual(hucreler.map((h) => !!OV.sayiOku(h, b).belirsiz), belirsiz, hucreler.join(' '));
+  }
+  assert.equal(OV.sayiOku('abc', {}).okunamadi, true);
+  // Codes Excel damaged: scientific notation refused, dropped leading zeros restored where the
+  // check digit then holds, wrong check digits named.
+  for (const [ham, barkod, red, not] of [
+    ['8,69001E+12', '', /bilimsel/, null], ['8.69E12', '', /bilimsel/, null],
+    ['36000291452', '0036000291452', null, /sıfırlar eklendi/], ['036000291452', '0036000291452', null, /sıfırlar eklendi/],
+    ['869000000000', '869000000000', null, null],     // 12 digits that are not a UPC: the check digit is added later
+    ['8690010000000', '8690010000000', null, /kontrol hanesi hatalı/], ['96385075', '96385075', null, /kontrol hanesi hatalı/],
+    ['8690000000005', '8690000000005', null, null], ['K-1', 'K-1', null, null],
+  ]) {
+    const o = OV.barkodOku(ham);
+    assert.equal(o.barkod, barkod, ham);
+    if (red) assert.match(o.red, red, ham); else assert.equal(o.red, undefined, ham);
+    if (not) assert.match(o.not, not, ham); else assert.equal(o.not, undefined, ham);
+  }
+  // Headers: Turkish ERP words, capitals, a currency in brackets; a stock code stands in for a barcode.
+  for (const [baslik, alanlar] of [
+    ['Ürün İsmi;Fiyat (TL);GTIN', { ad: 0, fiyat: 1, barkod: 2 }],
+    ['STOK KODU;ÜRÜN ADI;PERAKENDE SATIŞ FİYATI', { barkod: 0, ad: 1, fiyat: 2 }],
+    ['EAN;Stok Adı;KDV Dahil Satış Fiyatı;Ürün Grubu', { barkod: 0, ad: 1, fiyat: 2, kategori: 3 }],
+  ]) assert.deepEqual(duz(OV.iceAktarimOku(baslik + '\n1;2;3;4').sutun), alanlar, baslik);
+  // The file of the issue's shop: every row that is not taken is named with its reason.
+  const dosya = OV.iceAktarimOku([
+    'Barkod;Ürün Adı;Fiyat (TL);Miktar;Birim',
+    '8690000000005;Çay;1.250;1.000;g',
+    '8,69001E+12;Süt;32,50;;',
+    '36000291452;Kola;?249,90;;',
+    '8690000000012;Şeker;;;',
+    '8690000000029;Un;0,00;;',
+    '8690000000005;Çay tekrar;12,00;;',
+    ';;;;',
+    'ABC;Kalem;abc;;',
+  ].join('\r\n'));
+  assert.deepEqual(duz(dosya.satirlar).map((u) => [u.satir, u.barkod, u.ad, u.fiyat, u.miktar]),
+    [[2, '8690000000005', 'Çay', 1250, 1000], [4, '0036000291452', 'Kola', 249.9, 0], [5, '8690000000012', 'Şeker', 0, 0]]);
+  assert.deepEqual(duz(dosya.reddedilen).map((r) => [r.satir, r.neden.split(' (')[0].split(':')[0]]),
+    [[3, 'barkod bilimsel gösterimde'], [6, 'fiyat 0,00'], [7, 'aynı barkod dosyada 2. satırda da var'], [9, 'fiyat okunamadı']]);
+  // 1.250 is thousands beside 32,50 without a word; 1.000 g has nothing beside it: shown; the restored zeros
+  assert.deepEqual(duz(dosya.notlar).map((r) => r.neden.slice(0, 24)), ['Miktar “1.000” binlik ay', 'baştaki sıfırlar eklendi']);
+  // Columns chosen by the user where the headers are not recognised.
+  const el = OV.iceAktarimOku('A;B;C\nÇay;869;12,5');
+  assert.equal(el.eksik, true);
+  const secilen = OV.iceAktarimOku('A;B;C\nÇay;869;12,5', { baslikli: true, sutun: { ad: 0, barkod: 1, fiyat: 2 } });
+  assert.deepEqual(duz(secilen.satirlar).map((u) => [u.ad, u.barkod, u.fiyat]), [['Çay', '869', 12.5]]);
+  // Turkish folding of searches and headers
+  assert.deepEqual(['Şeker', 'ÇAY', 'İnci', 'Kıyma', 'IĞDIR', 'Öğün Üzüm'].map(OV.katla), ['seker', 'cay', 'inci', 'kiyma', 'igdir', 'ogun uzum']);
+});
+
+test('discount percentage: exact halves up, worked in kuruş', () => {
+  for (const [fiyat, eski, yuzde] of [[5.73, 6, 5], [1.79, 2, 11], [45, 50, 10], [12.5, 13, 4], [99.99, 100, 0], [0.5, 1, 50], [10, 0, 0]])
+    assert.equal(OV.indirimYuzde({ fiyat, eski }), yuzde, `${eski} → ${fiyat}`);
 });
 
 test('CSV export reads back the same', () => {

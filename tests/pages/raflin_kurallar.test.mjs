@@ -27,7 +27,8 @@ test('filters, search text and counters', () => {
     [{ kategori: 'Kırtasiye', filtre: 'degisen' }, 'c'],
     [{ ara: '  ığdır ' }, 'b'],          // Turkish lower case both ways
     [{ ara: 'KAYISI' }, 'b'],            // "KAYISI" → "kayısı" by the Turkish rules
-    [{ ara: 'kayisi' }, ''],
+    [{ ara: 'kayisi' }, 'b'],            // typed without Turkish letters: both sides folded
+    [{ ara: 'IGDIR' }, 'b'],
     [{ ara: 'kayısı' }, 'b'],
     [{ ara: '869000' }, 'a'],            // barcode
     [{ ara: 'b-2 kuru' }, 'b'],          // shelf and category joined by a space
@@ -35,6 +36,11 @@ test('filters, search text and counters', () => {
   ]) assert.equal(ids(f), beklenen, JSON.stringify(f));
   assert.deepEqual(duz(RAF.sayaclar(U, secili)), { urun: 4, degisen: 2, indirim: 1, secili: 1 });
   assert.deepEqual(duz(RAF.kategoriler(U)), ['İçecek', 'Kırtasiye', 'Kuru meyve']);
+  // Letter case aside (Turkish rules) one category, in its most common spelling; the filter takes all.
+  const K = ['bakliyat', 'Bakliyat', 'BAKLİYAT', 'Bakliyat', 'içecek', 'İÇECEK'].map((kategori, i) => ({ id: 'k' + i, ad: 'x', kategori }));
+  assert.deepEqual(duz(RAF.kategoriler(K)), ['Bakliyat', 'içecek']);
+  assert.equal(RAF.suz(K, { kategori: 'Bakliyat' }, {}).length, 4);
+  assert.equal(RAF.suz(K, { kategori: 'içecek' }, {}).length, 2);
   assert.equal(RAF.sinirSatiri(601), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
   assert.deepEqual(['7', '0', '150', 'x', '', '3,8'].map(RAF.adetOku), [7, 1, 99, 1, 1, 3]);
 });
@@ -79,24 +85,29 @@ test('import: preview counts, updates by barcode, new products, skipped rows', (
     { id: 'a', ad: 'Çay', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'İçecek', fiyatTarih: 1 },
     { id: 'b', ad: 'Şeker', barkod: '222', fiyat: 30, eski: 0, birim: 'adet', fiyatTarih: 1 },
   ];
-  const satirlar = OV.urunleriCoz([
+  const okunan = OV.iceAktarimOku([
     'Barkod;Ürün adı;Fiyat;Eski fiyat;Birim;Miktar;Raf;Kategori',
     '111;Çay Filiz;;;adet;;;Sıcak içecek',    // no price: only the non-empty texts; "adet" keeps the unit
     '222;;32,50;;;;;',                         // price change
     '333;Un;40;;kg;5;;',                       // new
-    '333;Un 5 kg;41;;;;;',                     // same barcode later: updates the new one
-    ';Simit;0;;;;;',                           // no price: skipped
+    '333;Un 5 kg;41;;;;;',                     // same barcode again in the file: named, not taken
+    ';Simit;0;;;;;',                           // a zero price: named, not taken
+    ';Poğaça;;;;;;',                           // new without a price: named at the preview and the import
   ].join('\n'));
+  const satirlar = okunan.satirlar;
+  assert.deepEqual(duz(okunan.reddedilen), [{ satir: 5, neden: 'aynı barkod dosyada 4. satırda da var (333)' },
+    { satir: 6, neden: 'fiyat 0 (sıfır ya da eksi fiyat aktarılmaz)' }]);
   const o = RAF.iceAktarOnizleme(U, satirlar);
-  assert.deepEqual([o.satir, o.yeni, o.guncelleme, o.ilk.ad], [5, 3, 2, 'Çay Filiz']);
+  assert.deepEqual([o.satir, o.yeni, o.guncelleme, o.ilk.ad], [4, 1, 2, 'Çay Filiz']);
+  assert.deepEqual(duz(o.reddedilen), [{ satir: 7, neden: 'listede olmayan ürün için fiyat yok' }]);
 
   const s = RAF.iceAktar(U, satirlar, 'Türkiye', 500);
-  assert.deepEqual(duz(s), { eklenen: 1, guncellenen: 2 });
+  assert.deepEqual(duz(s), { eklenen: 1, guncellenen: 1, reddedilen: [{ satir: 7, neden: 'listede olmayan ürün için fiyat yok' }] });
   assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'Sıcak içecek', fiyatTarih: 1 });
   assert.deepEqual([U[1].fiyat, U[1].fiyatTarih], [32.5, 500]);
   assert.equal(U.length, 3);
   assert.deepEqual([U[2].ad, U[2].fiyat, U[2].birim, U[2].miktar, U[2].mensei, U[2].adet, U[2].eklendi, U[2].fiyatTarih],
-    ['Un 5 kg', 41, 'kg', 5, 'Türkiye', 1, 500, 500]);
+    ['Un', 40, 'kg', 5, 'Türkiye', 1, 500, 500]);
   assert.equal(RAF.disaDosyaAdi(Date.UTC(2026, 11, 16, 23, 30)), 'urunler-2026-12-16.csv');
 });
 

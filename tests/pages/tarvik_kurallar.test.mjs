@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { pbkdf2Sync, webcrypto } from 'node:crypto';
 import { tarvikKurallari } from './ov_yukle.mjs';
 
-const { TAR } = tarvikKurallari();
+const { OV, TAR } = tarvikKurallari();
 const duz = (x) => JSON.parse(JSON.stringify(x));
 
 test('code look-up: completed EAN forms and the leading-zero rules', () => {
@@ -34,12 +34,48 @@ test('settings: defaults, limits, colours, ticker', () => {
   assert.equal(TAR.ayarKur(null).slaytlar[0].b, 'Hafta sonu fırsatları');
   for (const [alan, v, beklenen] of [['sure', '100', 60], ['sure', 'x', 3], ['sure', '2', 3], ['sure', '8', 8], ['bos', '5', 10], ['bos', '700', 600], ['bos', '', 10], ['sl', '61', 60]])
     assert.equal(TAR.sinirla(alan, v), beklenen, `${alan} ${v}`);
+  // Stored values are limited at load too; slides that are not objects are dropped, fields read as text.
+  const kotu = TAR.ayarKur({ sure: 0.2, bos: 'x', sl: 9999, slaytlar: [null, 5, 'x', [1], { b: 'Kampanya', a: 7, e: { x: 1 } }] });
+  assert.deepEqual([kotu.sure, kotu.bos, kotu.sl], [3, 45, 60]);
+  assert.deepEqual(duz(kotu.slaytlar), [{ e: '', b: 'Kampanya', a: '7' }]);
   assert.equal(TAR.acikRenk('#e11d2e'), '#ea616d');
   assert.equal(TAR.acikRenk('kırmızı'), '#ea616d');   // unreadable: that of the default colour
   assert.equal(TAR.acikRenk('#000000'), '#4d4d4d');
   assert.deepEqual(duz(TAR.kayanlar('  Taksit \n\n\r\nİndirim  ')), ['Taksit', 'İndirim']);
   assert.equal(TAR.kayanSure(['kısa']), 18);
   assert.equal(TAR.kayanSure(['x'.repeat(150)]), 25);
+});
+
+test('scale labels: the store layout, weight or price, the item code of the product', () => {
+  const varsayilan = TAR.teraziKur(undefined);
+  assert.deepEqual(duz(varsayilan), { onek: '28', kod: 5, tur: 'agirlik', ondalik: 3 });
+  assert.deepEqual(duz(TAR.teraziKur({ onek: '27, 29', kod: '6', tur: 'fiyat' })), { onek: '27,29', kod: 6, tur: 'fiyat', ondalik: 2 });
+  assert.deepEqual(duz(TAR.teraziKur({ onek: '30', kod: 9, tur: 'x', ondalik: 7 })), duz(varsayilan));
+  const ean = (ilk12) => ilk12 + OV.eanKontrol(ilk12);
+  const U = [
+    { id: 'k', ad: 'Kıyma', barkod: '01234', fiyat: 480, birim: 'kg', miktar: 1 },
+    { id: 'p', ad: 'Peynir', barkod: ean('280567800000'), fiyat: 250, birim: 'kg', miktar: 1 },
+    { id: 'z', ad: 'Zeytin', barkod: '4321', fiyat: 90, birim: 'g', miktar: 500 },
+    { id: 'c', ad: 'Çay', barkod: '8690000000005', fiyat: 50, birim: 'adet' },
+  ];
+  for (const [t, kod, ad, agirlik, fiyat] of [
+    [{}, ean('280123400750'), 'Kıyma', 0.75, 360],                       // 750 g at ₺480/kg
+    [{}, ean('280567801250'), 'Peynir', 1.25, 312.5],                     // the product stored with a zero-weight label
+    [{}, ean('280432100333'), 'Zeytin', 0.333, 59.94],                     // ₺90 for 500 g = ₺180/kg
+    [{ tur: 'fiyat' }, ean('280123412000'), 'Kıyma', 0.25, 120],           // price in kuruş: ₺120,00
+    [{ onek: '27,28,29' }, ean('290123400500'), 'Kıyma', 0.5, 240],
+    [{ kod: 4, onek: '29' }, ean('291234007500'), 'Kıyma', 0.75, 360],     // 4-digit item, 6-digit grams
+  ]) {
+    const idx = TAR.idxKur(U, t), b = TAR.tartiBul(idx, kod, t);
+    assert.equal(b?.u.ad, ad, kod);
+    assert.ok(Math.abs(b.tarti.agirlik - agirlik) < 1e-9 && b.tarti.fiyat === fiyat, `${kod}: ${JSON.stringify(b.tarti)}`);
+  }
+  const idx = TAR.idxKur(U, {});
+  assert.equal(TAR.tartiBul(idx, ean('289999900750'), {}), null);                           // unknown item
+  assert.equal(TAR.tartiBul(idx, '2801234007501', {}), null);                              // wrong check digit
+  assert.equal(TAR.tartiBul(idx, ean('270123400750'), {}), null);                           // another prefix
+  assert.equal(TAR.bul(idx, '8690000000005').ad, 'Çay');
+  assert.equal(TAR.kiloMetni(0.75), '0,750 kg');
 });
 
 test('slides: titled campaigns, then discounted products by relative discount, at most 8', () => {
@@ -72,7 +108,7 @@ test('statistics, not-found export, import, quick fix and ERP state', () => {
     { barkod: 'K-1', ad: '', fiyat: 6, eski: 0 },
     { barkod: '', ad: 'Fiyatsız', fiyat: 0 },
   ];
-  assert.deepEqual(duz(TAR.iceAktar(U, satirlar, 9)), { yeni: 2, guncel: 1 });
+  assert.deepEqual(duz(TAR.iceAktar(U, satirlar, 9)), { yeni: 2, guncel: 1, reddedilen: [{ neden: 'listede olmayan ürün için fiyat yok' }] });
   assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '8690000000005', fiyat: 50, eski: 0, birim: 'kg', raf: 'A', fiyatTarih: 1 });
   assert.deepEqual([U[1].ad, U[1].fiyat, U[1].fiyatTarih], ['Kalem', 6, 9]);
   assert.deepEqual(U.slice(2).map((u) => u.ad), ['Yeni', 'Yeni 2']);

@@ -73,7 +73,31 @@
 
   // On discount: a former price above a price above 0; the percentage rounded to a whole number.
   function indirimdeMi(u) { return sayi(u.eski) > sayi(u.fiyat) && sayi(u.fiyat) > 0; }
-  function indirimYuzde(u) { return Math.round((1 - sayi(u.fiyat) / sayi(u.eski)) * 100); }
+  // indirimYuzde(product) → the discount in whole per cent, exact halves up: worked in kuruş, so
+  // 6,00 → 5,73 (4,5 %) is %5 and not the %4 binary fractions would give
+  function indirimYuzde(u) {
+    var e = Math.round(sayi(u.eski) * 100), f = Math.round(sayi(u.fiyat) * 100);
+    if (!(e > 0)) return 0;
+    return Math.floor(((e - f) * 100 * 2 + e) / (2 * e));
+  }
+
+  // kiloFiyati(product) → the price of one kilogram of a product sold by weight
+  function kiloFiyati(u) {
+    var f = sayi(u && u.fiyat), m = sayi(u && u.miktar);
+    if (u && u.birim === 'g') return f / (m || 1000) * 1000;
+    if (u && u.birim === 'kg') return f / (m || 1);
+    return f;
+  }
+
+  // teraziKodu(product) → the item code a store's scale prints for a weighed product, or '': its
+  // barcode is an in-store scale code (27, 28 or 29, a five-digit item) or a short item number
+  // of a product sold by the kilogram. Such a product has no barcode of its own to print.
+  function teraziKodu(u) {
+    var b = String(u && u.barkod || '');
+    if (/^2[789]\d{11}$/.test(b) && eanKontrol(b.slice(0, 12)) === +b.charAt(12)) return b.slice(2, 7);
+    if (/^\d{1,6}$/.test(b) && (u.birim === 'kg' || u.birim === 'g')) return b;
+    return '';
+  }
 
   // ---- price history (a discount label shows the lowest price of the days before it) ---------
 
@@ -146,17 +170,30 @@
 
   // ---- product import and export ----------------------------------------------------------
 
+  // katla(text) → Turkish-folded lower case (ş→s, ç→c, ğ→g, ı/İ/I→i, ö→o, ü→u): what staff type
+  // without Turkish letters still matches, in searches and in spreadsheet headers
+  var KATLA = { 'ş': 's', 'ç': 'c', 'ğ': 'g', 'ı': 'i', 'ö': 'o', 'ü': 'u', 'â': 'a', 'î': 'i', 'û': 'u', '\u0307': '' };
+  function katla(v) {
+    return kucuk(v).replace(/[şçğıöüâîû\u0307]/g, function (c) { return KATLA[c]; });
+  }
+
+  // Header words of each field, as shops' spreadsheets and Turkish ERP exports name them.
   var ALAN = [
-    ['barkod', ['barkod', 'barcode', 'ean', 'barkodu', 'barkod no', 'gtin']],
-    ['ad', ['ad', 'adı', 'urun', 'ürün', 'ürün adı', 'urun adi', 'stok adı', 'stok adi', 'malzeme', 'açıklama', 'name', 'ürünadı']],
-    ['fiyat', ['fiyat', 'satış fiyatı', 'satis fiyati', 'satış', 'price', 'perakende', 'perakende fiyat', 'kdv dahil fiyat', 'yeni fiyat']],
+    ['barkod', ['barkod', 'barcode', 'ean', 'barkodu', 'barkod no', 'gtin', 'ean kodu', 'barkod numarasi']],
+    ['ad', ['ad', 'adı', 'urun', 'ürün', 'ürün adı', 'urun adi', 'stok adı', 'stok adi', 'malzeme', 'açıklama', 'name', 'ürünadı',
+      'ürün ismi', 'urun ismi', 'stok ismi', 'malzeme adı', 'ürün açıklaması', 'product name', 'isim']],
+    ['fiyat', ['fiyat', 'satış fiyatı', 'satis fiyati', 'satış', 'price', 'perakende', 'perakende fiyat', 'kdv dahil fiyat', 'yeni fiyat',
+      'perakende satış fiyatı', 'kdv dahil satış fiyatı', 'kdv dahil perakende fiyat', 'satış fiyatı kdv dahil', 'etiket fiyatı', 'birim fiyat']],
     ['eski', ['eski fiyat', 'eski', 'liste fiyatı', 'liste fiyati', 'önceki fiyat', 'old price']],
-    ['birim', ['birim', 'unit', 'ölçü', 'olcu']],
+    ['birim', ['birim', 'unit', 'ölçü', 'olcu', 'ölçü birimi']],
     ['miktar', ['miktar', 'net miktar', 'gramaj', 'hacim', 'içerik']],
     ['mensei', ['menşe', 'mensei', 'menşei', 'üretim yeri', 'origin']],
     ['raf', ['raf', 'raf kodu', 'reyon', 'konum']],
-    ['kategori', ['kategori', 'grup', 'stok grubu', 'category']],
+    ['kategori', ['kategori', 'grup', 'stok grubu', 'category', 'ürün grubu']],
+    ['kod', ['stok kodu', 'ürün kodu', 'kod', 'malzeme kodu', 'item code']],
   ];
+  var ALAN_ADLARI = { barkod: 'Barkod', ad: 'Ürün adı', fiyat: 'Fiyat', eski: 'Eski fiyat', birim: 'Birim', miktar: 'Miktar',
+    mensei: 'Menşe', raf: 'Raf', kategori: 'Kategori', kod: 'Stok kodu' };
 
   // birimCoz(text) → "adet" | "g" | "kg" | "ml" | "lt" | "m"
   function birimCoz(v) {
@@ -171,21 +208,26 @@
 
   // tabloOku(text) → rows of cells; separator from the first line, quotes as spreadsheets write them
   function tabloOku(metin) {
+    return tabloOkuSatirli(metin).map(function (r) { return r.h; });
+  }
+  // … with the line each row starts on (1-based), for telling the user which row is meant
+  function tabloOkuSatirli(metin) {
     var s = String(metin == null ? '' : metin).replace(/^\uFEFF/, '');
     var ilk = s.split('\n')[0].replace(/\r$/, '');
     var say = function (c) { return ilk.split(c).length - 1; };
     var sekme = say('\t'), nokta = say(';'), virgul = say(',');
     var ayirac = sekme >= nokta && sekme >= virgul ? '\t' : nokta >= virgul ? ';' : ',';
-    var satirlar = [], satir = [], alan = '', tirnak = false;
+    var satirlar = [], satir = [], alan = '', tirnak = false, no = 1, basla = 1;
     var bitirAlan = function () { satir.push(alan); alan = ''; };
     var bitirSatir = function () {
       bitirAlan();
-      if (satir.join('').trim() !== '') satirlar.push(satir);
+      if (satir.join('').trim() !== '') satirlar.push({ h: satir, satir: basla });
       satir = [];
     };
     for (var i = 0; i < s.length; i++) {
       var c = s.charAt(i);
       if (tirnak) {
+        if (c === '\n') no++;
         if (c === '"') {
           if (s.charAt(i + 1) === '"') { alan += '"'; i++; } else tirnak = false;
         } else alan += c;
@@ -194,6 +236,7 @@
       else if (c === '\n' || c === '\r') {
         if (c === '\r' && s.charAt(i + 1) === '\n') i++;
         bitirSatir();
+        basla = ++no;
       } else alan += c;
     }
     bitirSatir();
@@ -201,36 +244,119 @@
   }
 
   function baslikNormal(h) {
-    return kucuk(h).replace(/[_.]+/g, ' ').trim();
+    return katla(h).replace(/[()[\]_.\-:/]+/g, ' ').replace(/\s+/g, ' ').trim().replace(/ (tl|try|₺)$/, '');
+  }
+  var ALAN_K = ALAN.map(function (a) { return [a[0], a[1].map(baslikNormal)]; });
+
+  // ---- numbers and codes as spreadsheets write them ----
+
+  // A cell's number: "₺", "TL" and the "?" a Windows-1254 export writes for "₺" are currency signs.
+  function paraIsaretsiz(ham) {
+    return String(ham == null ? '' : ham).trim().replace(/^\?+|\?+$/g, '').replace(/₺/g, '').replace(/\s/g, '').replace(/tl$/i, '').replace(/^tl/i, '');
+  }
+  // sayiBicimi(cells of a column) → what the column shows of its decimal sign
+  function sayiBicimi(hucreler) {
+    var b = { virgul: false, nokta: false };
+    hucreler.forEach(function (h) {
+      var s = paraIsaretsiz(h);
+      if (/\d,(\d{1,2}|\d{4,})$/.test(s) || /\d\.\d{3},\d+$/.test(s)) b.virgul = true;
+      if (/\d\.(\d{1,2}|\d{4,})$/.test(s) || /\d,\d{3}\.\d+$/.test(s)) b.nokta = true;
+    });
+    return b;
+  }
+  // sayiOku(cell, column's form) → {n, belirsiz, okunamadi}. "1.250" is thousands (1250) where the
+  // column writes decimals with a comma or has none (Excel's thousands separator), a decimal where
+  // the column writes them with a dot; without either in the column the reading is ambiguous.
+  function sayiOku(ham, bicim) {
+    var s = paraIsaretsiz(ham);
+    if (s === '') return { n: 0, bos: true };
+    if (!/^-?[\d.,]*\d[\d.,]*$/.test(s)) return { n: 0, okunamadi: true };
+    if (/^-?\d{1,3}(\.\d{3})+$/.test(s) && !bicim.nokta) return { n: Number(s.replace(/\./g, '')), belirsiz: !bicim.virgul };
+    return { n: sayi(s) };
   }
 
-  // urunleriCoz(spreadsheet text) → partial product records (no id)
-  function urunleriCoz(metin) {
-    var satirlar = tabloOku(metin);
-    if (!satirlar.length) return [];
+  // barkodOku(cell) → {barkod, red (why the row cannot be taken), not (what was done or is wrong)}
+  function barkodOku(ham) {
+    var b = String(ham == null ? '' : ham).replace(/\s/g, '');
+    if (/^\d+([.,]\d+)?e\+?\d+$/i.test(b)) {
+      return { barkod: '', red: 'barkod bilimsel gösterimde (' + b + '): Excel sayıya çevirmiş, rakamları kaybolmuş; sütunu “Metin” yapıp yeniden kaydedin' };
+    }
+    if (/^\d{11,12}$/.test(b)) {
+      var t = ('00' + b).slice(-13);
+      if (eanKontrol(t.slice(0, 12)) === +t.charAt(12)) return { barkod: t, not: 'baştaki sıfırlar eklendi: ' + t };
+    }
+    if ((/^\d{13}$/.test(b) && eanKontrol(b.slice(0, 12)) !== +b.charAt(12)) || (/^\d{8}$/.test(b) && eanKontrol(b.slice(0, 7)) !== +b.charAt(7))) {
+      return { barkod: b, not: 'kontrol hanesi hatalı (' + b + '): EAN olarak okunmaz, Code 128 basılır' };
+    }
+    return { barkod: b };
+  }
+
+  // iceAktarimOku(spreadsheet text, column choice) → {basliklar, sutun, baslikli, eksik, satirlar,
+  // reddedilen, notlar}. Rows: partial product records with the line they came from (`satir`);
+  // every row that cannot be taken is in `reddedilen` with its reason, readings worth a look
+  // (ambiguous numbers, completed or faulty codes) in `notlar`. `eksik`: no name or no price
+  // column was recognised. The choice {baslikli, sutun: field → column} overrides the headers.
+  function iceAktarimOku(metin, secim) {
+    var tablo = tabloOkuSatirli(metin);
+    var sonuc = { basliklar: [], sutun: {}, baslikli: true, eksik: false, satirlar: [], reddedilen: [], notlar: [] };
+    if (!tablo.length) return sonuc;
+    sonuc.basliklar = tablo[0].h.slice();
     var sutun = {};
-    satirlar[0].forEach(function (h, i) {
+    tablo[0].h.forEach(function (h, i) {
       var n = baslikNormal(h);
-      ALAN.forEach(function (a) {
-        if (sutun[a[0]] === undefined && a[1].indexOf(n) >= 0) sutun[a[0]] = i;
+      ALAN_K.forEach(function (a) { if (sutun[a[0]] === undefined && a[1].indexOf(n) >= 0) sutun[a[0]] = i; });
+    });
+    var baslikli = Object.keys(sutun).length > 0;
+    if (!baslikli) sutun = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
+    sonuc.eksik = !baslikli || sutun.ad === undefined || sutun.fiyat === undefined;
+    if (secim && secim.sutun) {
+      sutun = {};
+      for (var a in secim.sutun) if (ALAN_ADLARI[a] && secim.sutun[a] !== '' && secim.sutun[a] != null) sutun[a] = +secim.sutun[a];
+      baslikli = secim.baslikli !== false;
+    }
+    if (sutun.barkod === undefined && sutun.kod !== undefined) { sutun.barkod = sutun.kod; delete sutun.kod; }
+    sonuc.sutun = sutun;
+    sonuc.baslikli = baslikli;
+    var veri = baslikli ? tablo.slice(1) : tablo;
+    var al = function (r, ad) { var i = sutun[ad]; return i === undefined || r.h[i] == null ? '' : String(r.h[i]).trim(); };
+    var bicim = {};
+    ['fiyat', 'eski', 'miktar'].forEach(function (a) { bicim[a] = sayiBicimi(veri.map(function (r) { return al(r, a); })); });
+    var ilkSatir = {};
+    veri.forEach(function (r) {
+      var red = function (neden) { sonuc.reddedilen.push({ satir: r.satir, neden: neden }); };
+      var not = function (t) { sonuc.notlar.push({ satir: r.satir, neden: t }); };
+      var ad = al(r, 'ad'), bk = barkodOku(al(r, 'barkod'));
+      if (!ad && !bk.barkod && !bk.red) return red('ürün adı ve barkod yok');
+      if (bk.red) return red(bk.red);
+      var sayilar = {}, hata = '';
+      ['fiyat', 'eski', 'miktar'].forEach(function (a) {
+        var ham = al(r, a), o = sayiOku(ham, bicim[a]);
+        if (o.okunamadi && !hata) hata = ALAN_ADLARI[a].toLowerCase() + ' okunamadı (' + ham + ')';
+        if (o.belirsiz) not(ALAN_ADLARI[a] + ' “' + ham + '” binlik ayraçlı okundu: ' + (a === 'miktar' ? String(o.n) : para(o.n)));
+        sayilar[a] = o;
+      });
+      if (hata) return red(hata);
+      if (!sayilar.fiyat.bos && !(sayilar.fiyat.n > 0)) return red('fiyat ' + al(r, 'fiyat') + ' (sıfır ya da eksi fiyat aktarılmaz)');
+      if (bk.barkod) {
+        if (ilkSatir[bk.barkod]) return red('aynı barkod dosyada ' + ilkSatir[bk.barkod] + '. satırda da var (' + bk.barkod + ')');
+        ilkSatir[bk.barkod] = r.satir;
+      }
+      if (bk.not) not(bk.not);
+      sonuc.satirlar.push({
+        barkod: bk.barkod, ad: ad, fiyat: sayilar.fiyat.n, eski: sayilar.eski.n > 0 ? sayilar.eski.n : 0, birim: birimCoz(al(r, 'birim')),
+        miktar: sayilar.miktar.n > 0 ? sayilar.miktar.n : 0, mensei: al(r, 'mensei'), raf: al(r, 'raf'), kategori: al(r, 'kategori'), satir: r.satir,
       });
     });
-    var veri = satirlar.slice(1);
-    if (sutun.ad === undefined && sutun.fiyat === undefined) {
-      sutun = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
-      veri = satirlar;
-    }
-    var out = [];
-    veri.forEach(function (r) {
-      var al = function (ad) { return sutun[ad] === undefined ? '' : String(r[sutun[ad]] == null ? '' : r[sutun[ad]]).trim(); };
-      var barkod = al('barkod').replace(/\s/g, '');
-      if (/e\+/i.test(barkod)) barkod = String(Math.round(sayi(barkod)));
-      var u = {
-        barkod: barkod, ad: al('ad'), fiyat: sayi(al('fiyat')), eski: sayi(al('eski')), birim: birimCoz(al('birim')),
-        miktar: sayi(al('miktar')), mensei: al('mensei'), raf: al('raf'), kategori: al('kategori'),
-      };
-      if (u.ad || u.barkod) out.push(u);
-    });
+    return sonuc;
+  }
+
+  // urunleriCoz(spreadsheet text) → partial product records (no id): the rows the import takes
+  function urunleriCoz(metin) { return iceAktarimOku(metin).satirlar; }
+
+  // satirListesi(rows with reasons, at most) → "12. satır: …" lines, the rest counted
+  function satirListesi(l, enCok) {
+    var n = enCok || 50, out = l.slice(0, n).map(function (x) { return x.satir + '. satır: ' + x.neden; });
+    if (l.length > n) out.push('… ve ' + (l.length - n) + ' satır daha');
     return out;
   }
 
@@ -271,7 +397,12 @@
       if (u.barkod && !barkodla[u.barkod]) barkodla[u.barkod] = u;
       if (u.erpKod && !kodla[u.erpKod]) kodla[u.erpKod] = u;
     });
-    (satirlar || []).forEach(function (r) {
+    (satirlar || []).forEach(function (ham) {
+      if (!nesneMi(ham)) return;
+      // codes and names a service sends as numbers are text here, so duplicates and filters match
+      var r = {};
+      for (var a in ham) r[a] = typeof ham[a] === 'number' && a !== 'fiyat' && a !== 'miktar' ? String(ham[a]) : ham[a];
+      ['barkod', 'kod', 'ad', 'kategori', 'raf', 'birim'].forEach(function (a) { if (r[a] != null && typeof r[a] !== 'string') r[a] = ''; });
       var fiyat = sayi(r.fiyat);
       if (!r.ad || !(fiyat > 0)) return;
       var u = (r.barkod && barkodla[r.barkod]) || (r.kod && kodla[r.kod]);
@@ -617,11 +748,12 @@
 
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
-    urunleriCoz: urunleriCoz, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
+    urunleriCoz: urunleriCoz, iceAktarimOku: iceAktarimOku, satirListesi: satirListesi, ALAN_ADLARI: ALAN_ADLARI,
+    katla: katla, sayiOku: sayiOku, sayiBicimi: sayiBicimi, barkodOku: barkodOku, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
     urunDuzelt: urunDuzelt, urunListesiDuzelt: urunListesiDuzelt, kaynakDuzelt: kaynakDuzelt,
-    GECMIS_GUN: GECMIS_GUN, fiyatGecmisi: fiyatGecmisi, fiyatAyarla: fiyatAyarla, enDusukOnceki: enDusukOnceki,
+    kiloFiyati: kiloFiyati, teraziKodu: teraziKodu, GECMIS_GUN: GECMIS_GUN, fiyatGecmisi: fiyatGecmisi, fiyatAyarla: fiyatAyarla, enDusukOnceki: enDusukOnceki,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
     SESSIZ: SESSIZ, barkodBaski: barkodBaski,
   };

@@ -195,9 +195,12 @@
     return Promise.resolve(ad);
   };
 
-  // dosyaMetni(bytes) → text of a chosen file: UTF-8, or Windows-1254 (the Turkish code page of
-  // spreadsheet exports) when UTF-8 gives the replacement character
+  // dosyaMetni(bytes) → text of a chosen file: UTF-16 with its byte-order mark (Excel's "Unicode
+  // metin"), UTF-8, or Windows-1254 (the Turkish code page of spreadsheet exports) when UTF-8
+  // gives the replacement character
   OV.dosyaMetni = function (baytlar) {
+    if (baytlar.length >= 2 && baytlar[0] === 0xff && baytlar[1] === 0xfe) return new kok.TextDecoder('utf-16le').decode(baytlar);
+    if (baytlar.length >= 2 && baytlar[0] === 0xfe && baytlar[1] === 0xff) return new kok.TextDecoder('utf-16be').decode(baytlar);
     var metin = new kok.TextDecoder('utf-8').decode(baytlar);
     if (metin.indexOf('\uFFFD') >= 0) metin = new kok.TextDecoder('windows-1254').decode(baytlar);
     return metin;

@@ -83,24 +83,58 @@
 
   // ---- import --------------------------------------------------------------------------------
 
-  var satirlar = [];
-  function onizle() {
-    satirlar = OV.urunleriCoz($('iMetin').value);
-    var p = RAF.iceAktarOnizleme(S.U, satirlar);
-    $('iAktar').disabled = !p.satir;
-    $('iOnizleme').innerHTML = p.satir
-      ? '<b>' + p.satir + '</b> satır okundu · <b>' + p.yeni + '</b> yeni ürün · <b>' + p.guncelleme + '</b> güncelleme. İlk satır: ' +
-        OV.esc(p.ilk.ad) + ' · ' + OV.para(p.ilk.fiyat)
-      : 'Henüz okunacak satır yok.';
+  var satirlar = [], secim = null;
+  // sorunlarHtml(refused rows, notes) → the list under the preview: what will not be imported and why
+  function sorunlarHtml(red, notlar) {
+    var h = '';
+    if (red.length) h += '<b>Aktarılmayacak ' + red.length + ' satır:</b><ul>' + OV.satirListesi(red).map(function (t) { return '<li>' + OV.esc(t) + '</li>'; }).join('') + '</ul>';
+    if (notlar.length) h += '<b>Kontrol edin:</b><ul>' + OV.satirListesi(notlar).map(function (t) { return '<li>' + OV.esc(t) + '</li>'; }).join('') + '</ul>';
+    return h;
   }
-  $('iMetin').addEventListener('input', onizle);
+  function sutunSecimi(o) {
+    $('iSutunlar').hidden = !(o.eksik || secim) || !o.basliklar.length;
+    if ($('iSutunlar').hidden) return;
+    $('iBaslikli').checked = o.baslikli;
+    var ters = {};
+    for (var a in o.sutun) ters[o.sutun[a]] = a;
+    $('iSutunListe').innerHTML = o.basliklar.map(function (b, i) {
+      return '<label>' + (i + 1) + '. sütun <em>' + OV.esc(String(b).slice(0, 30)) + '</em><select data-i="' + i + '"><option value="">— kullanma —</option>' +
+        Object.keys(OV.ALAN_ADLARI).map(function (a) {
+          return '<option value="' + a + '"' + (ters[i] === a ? ' selected' : '') + '>' + OV.ALAN_ADLARI[a] + '</option>';
+        }).join('') + '</select></label>';
+    }).join('');
+  }
+  function onizle() {
+    var o = OV.iceAktarimOku($('iMetin').value, secim);
+    satirlar = o.satirlar;
+    var p = RAF.iceAktarOnizleme(S.U, satirlar), red = o.reddedilen.concat(p.reddedilen);
+    red.sort(function (x, y) { return x.satir - y.satir; });
+    var okunan = satirlar.length + o.reddedilen.length;
+    $('iAktar').disabled = !(p.yeni + p.guncelleme);
+    $('iOnizleme').innerHTML = okunan
+      ? '<b>' + okunan + '</b> satır okundu · <b>' + p.yeni + '</b> yeni ürün · <b>' + p.guncelleme + '</b> güncelleme' +
+        (red.length ? ' · <b class="kirmizi-yazi">' + red.length + '</b> satır aktarılmayacak' : '') + '.' +
+        (p.ilk ? ' İlk satır: ' + OV.esc(p.ilk.ad) + ' · ' + OV.para(p.ilk.fiyat) : '')
+      : 'Henüz okunacak satır yok.';
+    $('iSorunlar').hidden = !(red.length || o.notlar.length);
+    $('iSorunlar').innerHTML = sorunlarHtml(red, o.notlar);
+    sutunSecimi(o);
+  }
+  $('iMetin').addEventListener('input', function () { secim = null; onizle(); });
+  $('iSutunlar').addEventListener('change', function () {
+    var sutun = {};
+    $('iSutunListe').querySelectorAll('select').forEach(function (x) { if (x.value && sutun[x.value] === undefined) sutun[x.value] = +x.getAttribute('data-i'); });
+    secim = { baslikli: $('iBaslikli').checked, sutun: sutun };
+    onizle();
+  });
 
-  OV.dosyadanMetne($('iDosya'), $('iMetin'), onizle);
+  OV.dosyadanMetne($('iDosya'), $('iMetin'), function () { secim = null; onizle(); });
 
   S.iceAc = function () {
     S.diyaloglariKapat();
     $('iMetin').value = '';
     $('iDosya').value = '';
+    secim = null;
     onizle();
     ac('dIce');
     $('iMetin').focus();
@@ -108,11 +142,26 @@
   $('bIce').addEventListener('click', S.iceAc);
   $('iAktar').addEventListener('click', function () {
     if (!satirlar.length) return;
+    var red = OV.iceAktarimOku($('iMetin').value, secim).reddedilen;
     var s = RAF.iceAktar(S.U, satirlar, S.A.mensei, Date.now());
+    red = red.concat(s.reddedilen);
     S.kaydet();
     S.ciz();
-    kapat('dIce');
-    OV.bildir(s.eklenen + ' ürün eklendi, ' + s.guncellenen + ' ürünün fiyatı güncellendi.', 'ok');
+    var sonuc = s.eklenen + ' ürün eklendi, ' + s.guncellenen + ' ürünün fiyatı güncellendi';
+    if (!red.length) {
+      kapat('dIce');
+      OV.bildir(sonuc + '.', 'ok');
+      return;
+    }
+    // the dialog stays open with every row that was not imported, so nothing is lost unseen
+    red.sort(function (x, y) { return x.satir - y.satir; });
+    OV.bildir(sonuc + '; ' + red.length + ' satır aktarılmadı.', 'h');
+    $('iOnizleme').innerHTML = '<b>Aktarıldı:</b> ' + OV.esc(sonuc) + '. <b class="kirmizi-yazi">' + red.length + '</b> satır aktarılmadı.';
+    $('iSorunlar').innerHTML = sorunlarHtml(red, []);
+    $('iSorunlar').hidden = false;
+    $('iSutunlar').hidden = true;
+    $('iAktar').disabled = true;
+    satirlar = [];
   });
 
   // ---- bulk price ----------------------------------------------------------------------------
@@ -146,8 +195,13 @@
   };
   $('bToplu').addEventListener('click', S.topluAc);
   $('tUygula').addEventListener('click', function () {
-    var dusmeyen = [];
-    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, Date.now(), dusmeyen);
+    var dusmeyen = [], simdi = Date.now();
+    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, simdi, dusmeyen);
+    // the print section then offers exactly the products whose price changed
+    var degisen = S.U.filter(function (u) { return S.secili[u.id] && u.fiyatTarih === simdi; });
+    S.secili = {};
+    degisen.forEach(function (u) { S.secili[u.id] = 1; });
+    if (S.kaynakSec) S.kaynakSec('secili');
     S.kaydet();
     S.ciz();
     kapat('dToplu');

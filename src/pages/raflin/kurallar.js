@@ -49,9 +49,9 @@
 
   // suz(products, {kategori, filtre, ara}, selection) → the products the table shows, in order
   function suz(U, f, secili) {
-    var ara = OV.kucuk(String(f.ara || '').trim());
+    var ara = OV.katla(String(f.ara || '').trim()), kat = f.kategori ? OV.kucuk(f.kategori) : '';
     return U.filter(function (u) {
-      if (f.kategori && (u.kategori || '') !== f.kategori) return false;
+      if (kat && OV.kucuk(u.kategori) !== kat) return false;
       switch (f.filtre) {
         case 'degisen': if (!degisenMi(u)) return false; break;
         case 'indirim': if (!OV.indirimdeMi(u)) return false; break;
@@ -64,14 +64,14 @@
     });
   }
 
-  // Turkish lower-casing is the costly part of a search over many products: each product keeps
-  // its lower-cased text for as long as the fields it is made of stay the same.
+  // Turkish folding is the costly part of a search over many products: each product keeps its
+  // folded text for as long as the fields it is made of stay the same.
   var aramaOnbellek = typeof WeakMap === 'function' ? new WeakMap() : null;
   function aramaMetni(u) {
     var ham = [u.ad || '', u.barkod || '', u.raf || '', u.kategori || ''].join(' ');
     var o = aramaOnbellek && aramaOnbellek.get(u);
     if (o && o.ham === ham) return o.kucuk;
-    var k = OV.kucuk(ham);
+    var k = OV.katla(ham);
     if (aramaOnbellek) aramaOnbellek.set(u, { ham: ham, kucuk: k });
     return k;
   }
@@ -86,10 +86,20 @@
   }
 
   var siralayici = new Intl.Collator('tr');
+  // kategoriler(products) → one name per category, letter case aside (Turkish rules), each in
+  // its most common spelling (the first seen on a tie)
   function kategoriler(U) {
     var g = {};
-    U.forEach(function (u) { if (u.kategori) g[u.kategori] = 1; });
-    return Object.keys(g).sort(siralayici.compare);
+    U.forEach(function (u) {
+      if (!u.kategori) return;
+      var k = OV.kucuk(u.kategori), e = g[k] || (g[k] = { say: {}, ilk: u.kategori });
+      e.say[u.kategori] = (e.say[u.kategori] || 0) + 1;
+    });
+    return Object.keys(g).map(function (k) {
+      var e = g[k], en = e.ilk;
+      for (var y in e.say) if (e.say[y] > e.say[en]) en = y;
+      return en;
+    }).sort(siralayici.compare);
   }
 
   var SINIR = 600;
@@ -146,19 +156,27 @@
     return { urun: u, yeni: !mevcut };
   }
 
-  // iceAktarOnizleme(products, rows) → {satir, yeni, guncelleme, ilk}
+  // yeniSatirHatasi(row) → why a row for a product not in the list cannot make one, or ''
+  function yeniSatirHatasi(r) {
+    if (!r.ad) return 'listede olmayan ürün için ürün adı yok';
+    if (!(r.fiyat > 0)) return 'listede olmayan ürün için fiyat yok';
+    return '';
+  }
+
+  // iceAktarOnizleme(products, rows) → {satir, yeni, guncelleme, ilk, reddedilen}
   function iceAktarOnizleme(U, satirlar) {
-    var d = OV.barkodDizini(U), s = { satir: satirlar.length, yeni: 0, guncelleme: 0, ilk: satirlar[0] || null };
+    var d = OV.barkodDizini(U), s = { satir: satirlar.length, yeni: 0, guncelleme: 0, ilk: satirlar[0] || null, reddedilen: [] };
     satirlar.forEach(function (r) {
       if (r.barkod && d[r.barkod]) s.guncelleme++;
+      else if (yeniSatirHatasi(r)) s.reddedilen.push({ satir: r.satir, neden: yeniSatirHatasi(r) });
       else s.yeni++;
     });
     return s;
   }
 
-  // iceAktar(products, rows, default origin, now) → {eklenen, guncellenen (prices)}
+  // iceAktar(products, rows, default origin, now) → {eklenen, guncellenen (prices), reddedilen}
   function iceAktar(U, satirlar, mensei, simdi) {
-    var d = OV.barkodDizini(U), s = { eklenen: 0, guncellenen: 0 };
+    var d = OV.barkodDizini(U), s = { eklenen: 0, guncellenen: 0, reddedilen: [] };
     satirlar.forEach(function (r) {
       var u = r.barkod && d[r.barkod];
       if (u) {
@@ -176,7 +194,9 @@
           u.eski = r.eski || 0;
         }
         if (r.miktar) u.miktar = r.miktar;
-      } else if (r.ad && r.fiyat > 0) {
+      } else if (yeniSatirHatasi(r)) {
+        s.reddedilen.push({ satir: r.satir, neden: yeniSatirHatasi(r) });
+      } else {
         var yeni = {
           id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || mensei || '', raf: r.raf || '', kategori: r.kategori || '',
@@ -339,7 +359,7 @@
       if (u !== onceki) {
         o = etiketEksikleri(u, A);
         o.indirim = A.gIndirim && OV.indirimdeMi(u) && !etiketEskisi(u, A);
-        o.barkod = !!(s && A.gBarkod && u.barkod && OV.barkodCoz(u.barkod) && etiketDuzeni(u, s, A, null, RAF.olcer, 0).duzen === 'yazi');
+        o.barkod = !!(s && A.gBarkod && u.barkod && !OV.teraziKodu(u) && OV.barkodCoz(u.barkod) && etiketDuzeni(u, s, A, null, RAF.olcer, 0).duzen === 'yazi');
         onceki = u;
       }
       for (var k in d) if (o[k]) d[k]++;
@@ -417,7 +437,11 @@
     // the strip has a compact line of origin and date in its price column, the others a bottom line
     D.alt = s.raf ? altSatir(u, { gMensei: A.gMensei, gTarih: A.gTarih, yerliLogo: A.yerliLogo }, bugun) : h < 28 ? [] : altSatir(u, A, bugun);
     D.logo = logoBasilir(u, A) ? A.yerliLogo : null;
-    var k = A.gBarkod && u.barkod ? OV.barkodCoz(u.barkod) : null;
+    // a weighed product: the scale prints the customer's barcode, the shelf shows the kilogram
+    // price and the item code the staff key into the scale
+    D.terazi = OV.teraziKodu(u);
+    if (D.terazi) D.bf = OV.para(OV.kiloFiyati(u)) + ' / kg';
+    var k = A.gBarkod && u.barkod && !D.terazi ? OV.barkodCoz(u.barkod) : null;
     var Hc = h - p - (ind ? h * 0.1 + p * (s.raf ? 0.4 : 0.6) : p);
     var adH = h * 0.12 * 1.12, bfH = D.bf ? h * 0.075 * 1.2 + h * 0.02 : 0, esH = D.eski ? h * 0.1 * 1.2 : 0;
     var altH = D.alt.length ? h * 0.062 * 1.25 + h * 0.02 : 0, ara = h * 0.02;
@@ -452,6 +476,7 @@
         D.kayma = nokt - kutu;
       }
     }
+    if (D.terazi) D.duzen = 'yazi';
     // digits under the bars: at least 2 mm high, never larger than the symbol's own proportion
     D.yaziBoy = Math.min(9.5 * D.modul, Math.max(2.2, h * 0.07));
     var yaziH = D.yaziBoy * 1.1, enAzBar = Math.max(5, h * 0.16);
@@ -519,8 +544,8 @@
       // a row of its own keeps clear of the price's line box, which is lower than the figures' font box
       bk = '<div class="bkk"' + (D.duzen === 'satir' ? ' style="margin-top:' + mm(h * 0.02 + D.fiyat * 0.15) + '"' : '') + '>' +
         OV.barkodBaski(D.k, { modul: D.modul, nokta: D.nokta, bar: D.bar, yazi: D.rakam ? D.yaziBoy : 0, sol: D.sol, kayma: D.kayma }) + '</div>';
-    } else if (D.k) {
-      bk = '<div class="bkyazi" style="font-size:' + mm(Math.max(2, h * 0.07)) + '">' + OV.esc(D.k.yazi) + '</div>';
+    } else if (D.k || D.terazi) {
+      bk = '<div class="bkyazi" style="font-size:' + mm(Math.max(2, h * 0.07)) + '">' + OV.esc(D.k ? D.k.yazi : 'Ürün kodu: ' + D.terazi) + '</div>';
     }
     var gen = D.gen ? ' style="width:' + mm(D.gen) + '"' : '';
     if (s.raf) {

@@ -163,9 +163,10 @@
 
   // ---- keys ------------------------------------------------------------------------------
 
+  // a field the key belongs to; a ticked check box or radio button is no field
   function alanda(e) {
-    var t = e.target;
-    return t && t.closest && !!t.closest('input, textarea, select, [contenteditable="true"]');
+    var t = e.target, a = t && t.closest && t.closest('input, textarea, select, [contenteditable="true"]');
+    return !!a && !(a.tagName === 'INPUT' && (a.type === 'checkbox' || a.type === 'radio'));
   }
   function araAc() {
     S.bolumAc('urunler');

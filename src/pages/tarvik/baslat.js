@@ -7,6 +7,7 @@
   OV.birlesince('urunler', T.listeKur);
   OV.birlesince('fiyat-ayar', function (v) {
     T.A = TAR.ayarKur(v);
+    T.idx = TAR.idxKur(T.U, T.A.terazi);
     T.ayarlariUygula();
   });
   OV.birlesince('fiyat-istatistik', function (v) { T.ist = TAR.istatistikKur(v); });
@@ -15,8 +16,8 @@
     T.erpCiz();
   });
   T.hazir = Promise.all([OV.oku('urunler'), OV.oku('fiyat-ayar'), OV.oku('fiyat-istatistik')]).then(function (b) {
+    T.A = TAR.ayarKur(b[1]);   // before the list: the scale layout shapes the look-up
     T.listeKur(b[0]);
-    T.A = TAR.ayarKur(b[1]);
     T.ist = TAR.istatistikKur(b[2]);
     // A PIN kept in the clear by an older version is replaced by its digest straight away.
     if (/^\d{4}$/.test(String(T.A.pin || ''))) TAR.pinSakla(T.A, String(T.A.pin), kok.crypto).then(T.ayarYaz);

@@ -13,7 +13,7 @@
 
   T.listeKur = function (l) {
     T.U = OV.urunListesiDuzelt(l);
-    T.idx = TAR.idxKur(T.U);
+    T.idx = TAR.idxKur(T.U, T.A.terazi);
   };
   T.listeyiYenile = function () { return OV.oku('urunler').then(T.listeKur); };
 
@@ -83,7 +83,11 @@
     T.slaytKapat();
     T.sonEtkinlik = Date.now();
     kok.clearTimeout(donus);
-    var u = TAR.bul(T.idx, kod);
+    var u = TAR.bul(T.idx, kod), tarti = null;
+    if (!u) {
+      var t = TAR.tartiBul(T.idx, kod, T.A.terazi);   // a label printed by the store's scale
+      if (t) { u = t.u; tarti = t.tarti; }
+    }
     $('bekle').hidden = true;
     if (!u) {
       gorunum('yok');
@@ -96,16 +100,18 @@
     T.bip(1320, 0.09);
     T.ist.o[u.barkod] = (T.ist.o[u.barkod] || 0) + 1;
     istatistikYaz();
-    var ind = OV.indirimdeMi(u);
+    var ind = !tarti && OV.indirimdeMi(u);
     $('sAd').textContent = u.ad || '';
-    $('sCipler').innerHTML = TAR.cipler(u).map(function (c) { return '<span>' + OV.esc(c) + '</span>'; }).join('');
-    $('sFiyat').innerHTML = OV.fiyatHtml(u.fiyat);
+    var cip = TAR.cipler(u);
+    if (tarti) cip.unshift('Tartı: ' + TAR.kiloMetni(tarti.agirlik));
+    $('sCipler').innerHTML = cip.map(function (c) { return '<span>' + OV.esc(c) + '</span>'; }).join('');
+    $('sFiyat').innerHTML = OV.fiyatHtml(tarti ? tarti.fiyat : u.fiyat);
     $('sFiyat').classList.toggle('ind', ind);
     $('sRozet').hidden = !ind;
     $('sRozet').textContent = ind ? '%' + OV.indirimYuzde(u) + ' İNDİRİM' : '';
     $('sEski').hidden = !ind;
     $('sEski').textContent = ind ? OV.para(u.eski) : '';
-    $('sBirim').textContent = OV.birimFiyat(u);
+    $('sBirim').textContent = tarti ? OV.para(tarti.kiloFiyati) + ' / kg' : OV.birimFiyat(u);
     gorunum('sonuc');
     var sure = OV.sayi(T.A.sure) || 8;
     yenidenOynat(d.querySelector('#sonuc .kart'));
@@ -193,6 +199,19 @@
   kok.setInterval(function () {
     if (!T.yonetim && !T.pinAcik) $('gizli').focus();
   }, 1500);
+  // Prices changed in RAFLİN show here within seconds: the program's cheap sign of the product
+  // document (size and write time) is looked at every 3 s and the list read again when it moves;
+  // a host without it reads the list every minute.
+  var imza = null;
+  if (typeof kok.ovVeriImza === 'function') {
+    kok.setInterval(function () {
+      kok.ovVeriImza('urunler').then(function (i) {
+        var degisti = imza !== null && i !== imza;
+        imza = i;
+        if (degisti && !T.yonetim) T.listeyiYenile();
+      }, function () {});
+    }, 3000);
+  }
   kok.setInterval(function () {
     if (!T.yonetim) T.listeyiYenile();
   }, 60000);

@@ -11,21 +11,32 @@
     return {
       ad: 'Mağazamız', alt: 'Fiyat gör', sure: 8, bos: 45, sl: 7, renk: '#e11d2e', ses: '1',
       slaytlar: [{ e: 'Kampanya', b: 'Hafta sonu fırsatları', a: "Seçili ürünlerde %20'ye varan indirim" }],
-      oto: true, kayan: '',
+      oto: true, kayan: '', terazi: { onek: '28', kod: 5, tur: 'agirlik', ondalik: 3 },
     };
   }
 
+  // ayarKur(stored) → the defaults with the stored fields laid over them; the limits of the
+  // numbers hold for stored values too (a stored 0.2 s would make results vanish at once), and
+  // slides that are not objects are dropped, their fields read as text.
   function ayarKur(kayitli) {
     var a = OV.ustuneKoy(varsayilanAyar(), kayitli);
-    if (!Array.isArray(a.slaytlar)) a.slaytlar = [];
+    Object.keys(SINIRLAR).forEach(function (k) { a[k] = sinirla(k, a[k], varsayilanAyar()[k]); });
+    a.slaytlar = (Array.isArray(a.slaytlar) ? a.slaytlar : []).filter(function (x) {
+      return x !== null && typeof x === 'object' && !Array.isArray(x);
+    }).map(function (x) {
+      var y = {};
+      ['e', 'b', 'a'].forEach(function (f) { y[f] = x[f] == null ? '' : typeof x[f] === 'object' ? '' : String(x[f]); });
+      return y;
+    });
+    a.terazi = teraziKur(a.terazi);
     return a;
   }
 
   var SINIRLAR = { sure: [3, 60], bos: [10, 600], sl: [3, 60] };
   // sinirla(field, typed) → whole number within the field's limits (unreadable → the lower limit)
-  function sinirla(alan, v) {
+  function sinirla(alan, v, yoksa) {
     var s = SINIRLAR[alan], n = parseInt(String(v), 10);
-    if (!isFinite(n)) return s[0];
+    if (!isFinite(n)) return yoksa === undefined ? s[0] : yoksa;
     return Math.min(s[1], Math.max(s[0], n));
   }
 
@@ -53,16 +64,73 @@
 
   // ---- look-up -------------------------------------------------------------------------------
 
-  // idxKur(products) → code → product: the barcode and, for EAN, its completed form
-  function idxKur(U) {
-    var idx = {};
+  // ---- scale labels ------------------------------------------------------------------------
+  // A scale prints an in-store EAN-13: prefix (27, 28 or 29 by the store's choice), the item code,
+  // then the weight or the price, then the check digit. The store's layout is a setting.
+
+  function teraziKur(t) {
+    var v = { onek: '28', kod: 5, tur: 'agirlik', ondalik: 3 };
+    if (t && typeof t === 'object' && !Array.isArray(t)) {
+      var onek = String(t.onek == null ? '' : t.onek).replace(/\s/g, '');
+      if (/^2[0-9](,2[0-9])*$/.test(onek)) v.onek = onek;
+      var kod = parseInt(t.kod, 10);
+      if (kod >= 4 && kod <= 6) v.kod = kod;
+      if (t.tur === 'fiyat' || t.tur === 'agirlik') v.tur = t.tur;
+      var o = parseInt(t.ondalik, 10);
+      if (o >= 0 && o <= 3) v.ondalik = o;
+      else if (t.tur === 'fiyat') v.ondalik = 2;
+    }
+    return v;
+  }
+
+  // teraziCoz(code, layout) → {onek, urunKodu, deger (kg or lira)} or null when the code is no scale label
+  function teraziCoz(kod, t) {
+    if (!/^\d{13}$/.test(kod) || OV.eanKontrol(kod.slice(0, 12)) !== +kod.charAt(12)) return null;
+    var onek = t.onek.split(',').filter(function (o) { return kod.indexOf(o) === 0; })[0];
+    if (!onek) return null;
+    var d = onek.length, deger = kod.slice(d + t.kod, 12);
+    if (!deger.length) return null;
+    return { onek: onek, urunKodu: kod.slice(d, d + t.kod), deger: Number(deger) / Math.pow(10, t.ondalik) };
+  }
+
+  // teraziAnahtari(product barcode, layout) → the item code a scale prints for it, or ''
+  function teraziAnahtari(b, t) {
+    if (!/^\d+$/.test(b)) return '';
+    if (b.length <= t.kod || (b.length < 8 && /^0+$/.test(b.slice(0, b.length - t.kod)))) return ('000000' + b).slice(-t.kod);
+    var onek = t.onek.split(',').filter(function (o) { return b.indexOf(o) === 0; })[0];
+    if (onek && (b.length === 13 || b.length === onek.length + t.kod)) return b.slice(onek.length, onek.length + t.kod);
+    return '';
+  }
+
+  var kiloBicim = new Intl.NumberFormat('tr-TR', { minimumFractionDigits: 3, maximumFractionDigits: 3 });
+  function kiloMetni(kg) { return kiloBicim.format(kg) + ' kg'; }
+
+  // tartiSonucu(product, scale reading, layout) → {agirlik kg, fiyat lira, kiloFiyati}
+  function tartiSonucu(u, c, t) {
+    var kf = OV.kiloFiyati(u);
+    if (t.tur === 'fiyat') return { fiyat: c.deger, agirlik: kf > 0 ? c.deger / kf : 0, kiloFiyati: kf };
+    return { agirlik: c.deger, fiyat: Math.round(c.deger * kf * 100 + 1e-7) / 100, kiloFiyati: kf };
+  }
+
+  // idxKur(products, scale layout) → code → product: the barcode and, for EAN, its completed form;
+  // under "T:" the item codes of weighed products
+  function idxKur(U, terazi) {
+    var idx = {}, t = teraziKur(terazi);
     U.forEach(function (u) {
       if (!u || !u.barkod) return;
       idx[u.barkod] = u;
       var k = OV.barkodCoz(u.barkod);
       if (k && k.yazi !== u.barkod) idx[k.yazi] = u;
+      var a = teraziAnahtari(u.barkod, t);
+      if (a && !idx['T:' + a]) idx['T:' + a] = u;
     });
     return idx;
+  }
+
+  // tartiBul(look-up, code, layout) → {u, tarti} for a scale label of a known product, or null
+  function tartiBul(idx, kod, terazi) {
+    var t = teraziKur(terazi), c = teraziCoz(kod, t), u = c && idx['T:' + c.urunKodu];
+    return u ? { u: u, tarti: tartiSonucu(u, c, t) } : null;
   }
 
   // bul(look-up, code) → product or null; 12 digits also with a leading 0, 13 starting with 0 also without it
@@ -122,9 +190,9 @@
 
   // ---- import and quick fix ------------------------------------------------------------------
 
-  // iceAktar(products, rows, now) → {yeni, guncel}: the kiosk changes only price and name of a known product
+  // iceAktar(products, rows, now) → {yeni, guncel, reddedilen}: the kiosk changes only price and name of a known product
   function iceAktar(U, satirlar, simdi) {
-    var d = OV.barkodDizini(U), s = { yeni: 0, guncel: 0 };
+    var d = OV.barkodDizini(U), s = { yeni: 0, guncel: 0, reddedilen: [] };
     satirlar.forEach(function (r) {
       var u = r.barkod && d[r.barkod];
       if (u) {
@@ -134,7 +202,9 @@
           s.guncel++;
         }
         if (r.ad) u.ad = r.ad;
-      } else if (r.ad && r.fiyat > 0) {
+      } else if (!r.ad || !(r.fiyat > 0)) {
+        s.reddedilen.push({ satir: r.satir, neden: 'listede olmayan ürün için ' + (r.ad ? 'fiyat' : 'ürün adı') + ' yok' });
+      } else {
         U.push({
           id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || '', raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi,
@@ -151,9 +221,9 @@
     var t = String(metin || '').trim();
     if (!t) return null;
     if (Object.prototype.hasOwnProperty.call(idx, t)) return idx[t];
-    var k = OV.kucuk(t);
+    var k = OV.katla(t);
     if (k.length <= 2) return null;
-    for (var i = 0; i < U.length; i++) if (OV.kucuk(U[i].ad).indexOf(k) >= 0) return U[i];
+    for (var i = 0; i < U.length; i++) if (OV.katla(U[i].ad).indexOf(k) >= 0) return U[i];
     return null;
   }
 
@@ -315,6 +385,7 @@
   kok.TAR = {
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sinirla: sinirla, RENKLER: RENKLER, acikRenk: acikRenk,
     kayanlar: kayanlar, kayanSure: kayanSure, idxKur: idxKur, bul: bul, cipler: cipler,
+    teraziKur: teraziKur, teraziCoz: teraziCoz, kiloMetni: kiloMetni, teraziAnahtari: teraziAnahtari, tartiSonucu: tartiSonucu, tartiBul: tartiBul,
     slaytListesi: slaytListesi, istatistikKur: istatistikKur, enCok: enCok,
     bulunamayanSatiri: bulunamayanSatiri, bulunamayanCsv: bulunamayanCsv, iceAktar: iceAktar, hizliBul: hizliBul,
     saat: saat, gun: gun, erpDurum: erpDurum,

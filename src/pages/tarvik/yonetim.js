@@ -82,8 +82,14 @@
 
   // ---- the screen ------------------------------------------------------------------------------
 
+  function teraziGoster() {
+    var t = T.A.terazi;
+    $('tOnek').value = t.onek;
+    $('tKod').value = String(t.kod);
+    $('tTur').value = t.tur;
+    $('tOndalik').value = String(t.ondalik);
+  }
   function yonetimAc() {
-    T.yonetim = true;
     T.slaytKapat();
     var A = T.A;
     $('aAd').value = A.ad;
@@ -100,7 +106,9 @@
     istatistikCiz();
     urunSayisi();
     T.erpCiz();
+    teraziGoster();
     $('yonetim').hidden = false;
+    T.yonetim = true;   // only once the screen is drawn: scanning stops with it, never before
     if (TAR.fabrikaPiniMi(A)) OV.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.');
   }
   function yonetimKapat() {
@@ -131,24 +139,35 @@
 
   function urunSayisi() { $('yUrunSayi').textContent = T.U.length; }
   var satirlar = [];
+  var okunan = null;
+  function redListesi(red) {
+    $('yRed').hidden = !red.length;
+    $('yRed').innerHTML = red.length ? '<b>Aktarılmayan ' + red.length + ' satır:</b><ul>' +
+      OV.satirListesi(red).map(function (t) { return '<li>' + OV.esc(t) + '</li>'; }).join('') + '</ul>' : '';
+  }
   function okunanlar() {
-    satirlar = OV.urunleriCoz($('yMetin').value);
-    $('yAktarDurum').textContent = satirlar.length ? satirlar.length + ' satır okundu' : '';
+    okunan = OV.iceAktarimOku($('yMetin').value);
+    satirlar = okunan.satirlar;
+    var red = okunan.reddedilen, n = satirlar.length + red.length;
+    $('yAktarDurum').textContent = n ? n + ' satır okundu' + (red.length ? ', ' + red.length + ' satır aktarılmayacak' : '') : '';
+    redListesi(red.concat(okunan.notlar));
   }
   $('yMetin').addEventListener('input', okunanlar);
   OV.dosyadanMetne($('yDosya'), $('yMetin'), okunanlar);
   $('yAktar').addEventListener('click', function () {
     if (!satirlar.length) return;
-    var l = satirlar;
+    var l = satirlar, onceki = okunan ? okunan.reddedilen : [];
     T.listeyiYenile().then(function () {
       var s = TAR.iceAktar(T.U, l, Date.now());
       return OV.yaz('urunler', T.U, true).then(function () {
-        T.idx = TAR.idxKur(T.U);
+        T.idx = TAR.idxKur(T.U, T.A.terazi);
         $('yMetin').value = '';
         $('yDosya').value = '';
         okunanlar();
         urunSayisi();
-        OV.bildir(s.yeni + ' ürün eklendi, ' + s.guncel + ' fiyat güncellendi.', 'ok');
+        var red = onceki.concat(s.reddedilen).sort(function (x, y) { return x.satir - y.satir; });
+        redListesi(red);
+        OV.bildir(s.yeni + ' ürün eklendi, ' + s.guncel + ' fiyat güncellendi' + (red.length ? '; ' + red.length + ' satır aktarılmadı.' : '.'), red.length ? 'h' : 'ok');
       });
     });
   });
@@ -170,7 +189,7 @@
       if (!u) return;
       OV.fiyatAyarla(u, f, Date.now());
       return OV.yaz('urunler', T.U, true).then(function () {
-        T.idx = TAR.idxKur(T.U);
+        T.idx = TAR.idxKur(T.U, T.A.terazi);
         OV.bildir(u.ad + ': ' + OV.para(f) + ' (RAFLİN\'te “fiyatı değişen” olarak işaretlendi)', 'ok');
         $('yAra').value = '';
         $('yFiyat').value = '';
@@ -202,7 +221,7 @@
           T.K.adet = c.adet || 0;
           T.K.firma = c.firma || '';
           return Promise.all([OV.yaz('urunler', T.U, true), OV.yaz('urun-kaynak', T.K, true)]).then(function () {
-            T.idx = TAR.idxKur(T.U);
+            T.idx = TAR.idxKur(T.U, T.A.terazi);
             T.erpCiz();
             urunSayisi();
             if (!sessiz) OV.bildir('VELİS: ' + s.yeni + ' yeni ürün, ' + s.fiyat + ' fiyat değişikliği.', 'ok');
@@ -303,6 +322,18 @@
     $(x[0]).addEventListener('change', function () {
       T.A[x[1]] = TAR.sinirla(x[1], this.value);
       this.value = T.A[x[1]];
+      T.ayarYaz();
+    });
+  });
+  ['tOnek', 'tKod', 'tTur', 'tOndalik'].forEach(function (id) {
+    $(id).addEventListener('change', function () {
+      var eski = T.A.terazi;
+      var ondalik = id === 'tTur' ? ($('tTur').value === 'fiyat' ? 2 : 3) : $('tOndalik').value;
+      T.A.terazi = TAR.teraziKur({ onek: $('tOnek').value, kod: $('tKod').value, tur: $('tTur').value, ondalik: ondalik });
+      if (id === 'tOnek' && T.A.terazi.onek !== $('tOnek').value.replace(/\s/g, '')) OV.bildir('Önek 20 ile 29 arası iki rakam olmalı (birden çoksa virgülle).', 'h');
+      teraziGoster();
+      if (JSON.stringify(eski) === JSON.stringify(T.A.terazi)) return;
+      T.idx = TAR.idxKur(T.U, T.A.terazi);
       T.ayarYaz();
     });
   });
