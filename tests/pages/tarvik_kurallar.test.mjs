@@ -64,7 +64,7 @@ test('scale labels: the store layout, weight or price, the item code of the prod
     [{}, ean('280432100333'), 'Zeytin', 0.333, 59.94],                     // ₺90 for 500 g = ₺180/kg
     [{ tur: 'fiyat' }, ean('280123412000'), 'Kıyma', 0.25, 120],           // price in kuruş: ₺120,00
     [{ onek: '27,28,29' }, ean('290123400500'), 'Kıyma', 0.5, 240],
-    [{ kod: 4, onek: '29' }, ean('291234007500'), 'Kıyma', 0.75, 360],     // 4-digit item, 6-digit grams
+    [{ kod: 4, onek: '29' }, ean('291234000750'), 'Kıyma', 0.75, 360],     // 4-digit item, 6-digit grams
   ]) {
     const idx = TAR.idxKur(U, t), b = TAR.tartiBul(idx, kod, t);
     assert.equal(b?.u.ad, ad, kod);
