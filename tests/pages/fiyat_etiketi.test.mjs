@@ -122,3 +122,23 @@ test('the check before printing counts what labels lack; the product filter find
   // switching a part off counts as lacking it
   assert.equal(duz(RAF.denetim(et.slice(0, 1), { ...A, gTarih: false }, null)).tarih, 1);
 });
+
+test('a weighed product: the shelf label shows the kilogram price and the item code, no made-up EAN-13', () => {
+  const A = RAF.ayarKur({});
+  const kod = '2801234000000';
+  const tam = kod.slice(0, 12) + OV.eanKontrol(kod.slice(0, 12));
+  for (const [u, ogeKodu] of [
+    [{ ad: 'Dana Kıyma', barkod: tam, fiyat: 480, birim: 'kg', miktar: 1 }, '01234'],
+    [{ ad: 'Zeytin', barkod: '4321', fiyat: 90, birim: 'g', miktar: 500 }, '4321'],
+  ]) {
+    for (const s of RAF.SABLON) {
+      const h = RAF.etiketHtml(u, s, A, 0, false);
+      assert.doesNotMatch(h, /<svg/, s.k);
+      assert.match(h, new RegExp(`class="bkyazi"[^>]*>Ürün kodu: ${ogeKodu}<`), s.k);
+      assert.match(h, /class="bf">₺(480,00|180,00) \/ kg</, s.k);
+    }
+  }
+  // a product sold by the piece with a short code keeps its Code 128
+  assert.match(RAF.etiketHtml({ ad: 'Kalem', barkod: '4321', fiyat: 5, birim: 'adet' }, RAF.sablonBul('a4-3x8'), A, 0, false), /<svg/);
+  assert.equal(RAF.denetim([{ ad: 'Dana Kıyma', barkod: tam, fiyat: 480, birim: 'kg', miktar: 1 }], A, RAF.sablonBul('t-40x30')).barkod, 0);
+});

@@ -204,6 +204,8 @@
   // a host without it reads the list every minute.
   var imza = null;
   if (typeof kok.ovVeriImza === 'function') {
+    // the first sign is taken now, before the list is read at start-up
+    kok.ovVeriImza('urunler').then(function (i) { if (imza === null) imza = i; }, function () {});
     kok.setInterval(function () {
       kok.ovVeriImza('urunler').then(function (i) {
         var degisti = imza !== null && i !== imza;
