@@ -64,5 +64,5 @@ try {
 }
 console.log(`products: ${N}`);
 console.log(`start to interactive: median ${orta(olcum.baslangic).toFixed(0)} ms (${olcum.baslangic.map((x) => x.toFixed(0)).join(', ')})`);
-console.log(`search keystroke filter + redraw: median ${orta(olcum.arama).toFixed(1)} ms of 20, max ${Math.max(...olcum.arama).toFixed(1)} ms (goal ≤ 60 ms)`);
+console.log(`search keystroke filter + redraw: median ${orta(olcum.arama).toFixed(1)} ms of 20, max ${Math.max(...olcum.arama).toFixed(1)} ms (goal ≤ 60 ms): ${olcum.arama.map((x) => x.toFixed(0)).join(" ")}`);
 console.log(`preview of 1,000 labels: median ${orta(olcum.onizleme).toFixed(0)} ms of 5 (goal < 1000 ms)`);

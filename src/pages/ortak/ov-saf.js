@@ -173,8 +173,10 @@
   // katla(text) → Turkish-folded lower case (ş→s, ç→c, ğ→g, ı/İ/I→i, ö→o, ü→u): what staff type
   // without Turkish letters still matches, in searches and in spreadsheet headers
   var KATLA = { 'ş': 's', 'ç': 'c', 'ğ': 'g', 'ı': 'i', 'ö': 'o', 'ü': 'u', 'â': 'a', 'î': 'i', 'û': 'u', '\u0307': '' };
+  // Folding makes the Turkish and the plain lower case of I and İ the same, so the plain (fast)
+  // lower-casing serves: "İ" becomes "i" and a combining dot, which goes.
   function katla(v) {
-    return kucuk(v).replace(/[şçğıöüâîû\u0307]/g, function (c) { return KATLA[c]; });
+    return (v ? String(v) : '').toLowerCase().replace(/[şçğıöüâîû\u0307]/g, function (c) { return KATLA[c]; });
   }
 
   // Header words of each field, as shops' spreadsheets and Turkish ERP exports name them.

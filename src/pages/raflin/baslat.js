@@ -4,6 +4,18 @@
   var OV = kok.OV, RAF = kok.RAF, S = kok.RAFLIN, d = kok.document;
 
   S.sablonlariDoldur();
+
+  // The search's folded texts are made in small pieces while the page is idle, so that the first
+  // keystroke over a long list costs no more than the others.
+  function aramayaHazirla(U, i) {
+    if (U !== S.U || i >= U.length) return;
+    var bekle = kok.requestIdleCallback || function (f) { return kok.setTimeout(f, 1); };
+    bekle(function () {
+      var son = Math.min(U.length, i + 2000);
+      for (var j = i; j < son; j++) RAF.aramaMetni(U[j]);
+      aramayaHazirla(U, son);
+    });
+  }
   // Another window or the kiosk wrote meanwhile: our write was merged with theirs; show the result.
   OV.birlesince('urunler', function (v) {
     S.U = v;
@@ -26,6 +38,7 @@
     S.tumunuCiz();
     S.erpGoster();
     d.body.setAttribute('data-hazir', '1');
+    aramayaHazirla(S.U, 0);
     if (S.K.jeton && S.K.oto !== false) return S.erpEsitle(true);
   });
 })(window);

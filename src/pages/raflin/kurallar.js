@@ -596,7 +596,7 @@
     SABLON: SABLON, RENKLER: RENKLER, GORUNUM: GORUNUM, ISLEMLER: ISLEMLER, YUVARLAMA: YUVARLAMA, SINIR: SINIR,
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sablonBul: sablonBul,
     degisenMi: degisenMi, barkodHatali: barkodHatali,
-    suz: suz, sayaclar: sayaclar, kategoriler: kategoriler, sinirSatiri: sinirSatiri, adetOku: adetOku,
+    suz: suz, aramaMetni: aramaMetni, sayaclar: sayaclar, kategoriler: kategoriler, sinirSatiri: sinirSatiri, adetOku: adetOku,
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,
