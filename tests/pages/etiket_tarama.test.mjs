@@ -18,7 +18,8 @@ const BASKI_GOZCUSU = 'window.__baski = 0; window.print = function () { window._
 // EAN-13 with every first digit, EAN-8, Code 128 of odd and even length and with letters, a
 // long price on discount, unit prices.
 const KODLAR = [];
-for (let d = 0; d < 10; d++) { const k = `${d}86900${d}1234${d}`; KODLAR.push(k + OV.eanKontrol(k)); }
+// (first digits 0-9 with a second digit 4: 27-29 are the scale labels of weighed goods)
+for (let d = 0; d < 10; d++) { const k = `${d}46900${d}1234${d}`; KODLAR.push(k + OV.eanKontrol(k)); }
 KODLAR.push('96385074', '12345678901', '8690000000001', '1234567890', 'K-1');
 const URUNLER = KODLAR.map((barkod, i) => ({
   id: `u${i}`, barkod, ad: i === 3 ? 'Zeytinyağı Sızma Soğuk Sıkım Cam Şişe 1 lt' : `Ürün ${i}`,
