@@ -33,23 +33,52 @@ const BELGELER = {
   'fiyat-istatistik': { toplam: 3, bulunan: 2, gunler: {} },
 };
 
+// The text written for a document: usually its (damaged) JSON; sometimes cut short, with NUL
+// bytes, or behind the byte-order mark Notepad writes.
+function metin(deger) {
+  const j = JSON.stringify(deger) ?? 'null';
+  switch (zar(12)) {
+    case 0: return j.slice(0, zar(Math.max(1, j.length)));
+    case 1: return j.slice(0, 3) + '\u0000\u0000' + j.slice(3);
+    case 2: return '\uFEFF' + j;
+    default: return j;
+  }
+}
+
+const TUR = 200;
 for (const program of ['raflin', 'tarvik']) {
-  test(`${program}: 25 damaged sets of documents, the page stays usable`, async () => {
+  test(`${program}: ${TUR} damaged sets of documents, the page stays usable`, async () => {
     const s = await sayfaAc(tarayici, program, { belgeler: BELGELER });
     try {
-      for (let tur = 0; tur < 25; tur++) {
-        for (const [ad, deger] of Object.entries(BELGELER)) writeFileSync(join(s.p.veri, `${ad}.json`), JSON.stringify(boz(deger)) ?? 'null');
+      for (let tur = 0; tur < TUR; tur++) {
+        for (const [ad, deger] of Object.entries(BELGELER)) writeFileSync(join(s.p.veri, `${ad}.json`), metin(boz(deger)));
         await s.sayfa.reload();
         await s.sayfa.waitForSelector('body[data-hazir]');
         if (program === 'raflin') {
+          // the list draws, the settings open, a save writes a well-formed list
           await s.sayfa.waitForSelector('#satirlar', { state: 'attached' });
-          await s.sayfa.evaluate(() => { RAFLIN.U.push({ id: 'yeni', ad: 'Yeni', fiyat: 1 }); RAFLIN.kaydet(); });
-          await belgeBekle(s.p, 'urunler', (d) => Array.isArray(d) && d.some((u) => u.id === 'yeni'));
+          if (tur % 10 === 0) {
+            await s.sayfa.click('.gez[data-bolum=ayarlar]');
+            await s.sayfa.waitForSelector('#ayarlar', { state: 'visible' });
+            await s.sayfa.click('.gez[data-bolum=yazdir]');
+            await s.sayfa.waitForSelector('#yazdir', { state: 'visible' });
+          }
+          await s.sayfa.evaluate((t) => { RAFLIN.U.push({ id: 'yeni' + t, ad: 'Yeni', fiyat: 1 }); RAFLIN.kaydet(); }, tur);
+          const d = await belgeBekle(s.p, 'urunler', (x) => Array.isArray(x) && x.some((u) => u?.id === 'yeni' + tur));
+          assert.ok(d.every((u) => u && typeof u === 'object' && typeof u.id === 'string' && typeof u.fiyat === 'number'), `round ${tur}: a well-formed list`);
         } else {
+          // a scan answers; now and then the administration opens and closes
           await s.sayfa.keyboard.type('8690000000005');
           await s.sayfa.keyboard.press('Enter');
           await s.sayfa.waitForFunction(() => !document.getElementById('sonuc').hidden || !document.getElementById('yok').hidden);
           await s.sayfa.keyboard.press('Escape');
+          if (tur % 10 === 0) {
+            await s.sayfa.keyboard.press('F10');
+            await s.sayfa.keyboard.type(await s.sayfa.evaluate(() => (TARVIK.A.pinOz ? '' : '7391')) || '7391');
+            const acildi = await s.sayfa.waitForFunction(() => !document.getElementById('yonetim').hidden, null, { timeout: 5000 }).then(() => true, () => false);
+            if (acildi) await s.sayfa.click('#yDon');
+            else await s.sayfa.keyboard.press('Escape');   // a damaged PIN digest: the way in stays closed, scanning goes on
+          }
         }
         assert.deepEqual(s.hatalar, [], `round ${tur}`);
       }

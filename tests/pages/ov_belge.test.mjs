@@ -30,3 +30,19 @@ test('the ERP connection record: a code that is not text, an unreadable time', (
   assert.deepEqual(duz(OV.kaynakDuzelt({ jeton: 'QZT-1', son: 1797459185044, oto: true, x: 1 })), { jeton: 'QZT-1', son: 1797459185044, oto: true, x: 1 });
   for (const bos of [null, [], 'x', 5]) assert.deepEqual(duz(OV.kaynakDuzelt(bos)), {});
 });
+
+test('settings and statistics of both programs: each field of its kind, the rest kept', async () => {
+  const { raflinKurallari, tarvikKurallari } = await import('./ov_yukle.mjs');
+  const { RAF } = raflinKurallari();
+  const { TAR } = tarvikKurallari();
+  const A = duz(RAF.ayarKur({ gBarkod: 'false', gCer: 0, gRaf: 'evet', bosluk: '3,5', renk: 5, sablon: 7, magaza: 12, yuv: 0.9,
+    indirimGun: 'x', yerliLogo: 'x', cozunurluk: [1], yeni: { a: 1 } }));
+  assert.deepEqual([A.gBarkod, A.gCer, A.gRaf, A.bosluk, A.renk, A.sablon, A.magaza, A.yuv, A.indirimGun, A.yerliLogo, 'cozunurluk' in A, A.yeni],
+    [false, false, false, 3.5, '#e11d2e', '7', '12', '0.9', 30, null, false, { a: 1 }]);
+  assert.equal(RAF.sablonBul(A.sablon).k, 'a4-3x8');
+  assert.deepEqual([RAF.ayarKur({ bosluk: 40 }).bosluk, RAF.ayarKur({ yuv: '0.7' }).yuv, RAF.ayarKur({ renk: '#7C3AED' }).renk], [6, '', '#7C3AED']);
+  const T = duz(TAR.ayarKur({ ad: 5, ses: 0, oto: 'false', renk: {}, kayan: ['x'], pinOz: 'abc', sure: '12' }));
+  assert.deepEqual([T.ad, T.ses, T.oto, T.renk, T.kayan, T.pinOz, T.sure], ['5', '0', false, '#e11d2e', '', 'abc', 12]);
+  assert.deepEqual(duz(TAR.istatistikKur({ o: { a: '3', b: 'x', c: -1, d: 2 }, y: [1], surum: 2 })), { o: { a: 3, d: 2 }, y: {}, surum: 2 });
+  for (const kotu of [null, 'x', 5, [], { o: 5 }]) assert.deepEqual(duz(TAR.istatistikKur(kotu)).o, {}, JSON.stringify(kotu));
+});

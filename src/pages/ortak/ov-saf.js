@@ -50,12 +50,42 @@
     return Date.now().toString(36) + r.slice(0, 5);
   }
 
-  // ustuneKoy(defaults, stored) → the defaults with the stored document's own fields laid over them
+  // ustuneKoy(defaults, stored) → the defaults with the stored document's own fields laid over
+  // them, each of the kind its default has: a convertible value is converted ("12" → 12,
+  // "false" → false, 7 → "7"), anything else gives the default. Fields without a default (newer
+  // versions', other programs') are kept as they are; a default of null takes objects and null.
   function ustuneKoy(varsayilan, kayitli) {
     if (kayitli && typeof kayitli === 'object' && !Array.isArray(kayitli)) {
-      for (var k in kayitli) if (Object.prototype.hasOwnProperty.call(kayitli, k)) varsayilan[k] = kayitli[k];
+      for (var k in kayitli) {
+        if (!Object.prototype.hasOwnProperty.call(kayitli, k)) continue;
+        var v = kayitli[k];
+        if (!(k in varsayilan)) varsayilan[k] = v;
+        else varsayilan[k] = turuyle(varsayilan[k], v);
+      }
     }
     return varsayilan;
+  }
+  function turuyle(o, v) {
+    if (o === null) return v === null || (typeof v === 'object' && !Array.isArray(v)) ? v : null;
+    if (Array.isArray(o)) return Array.isArray(v) ? v : o;
+    switch (typeof o) {
+      case 'number':
+        if (typeof v === 'number') return isFinite(v) ? v : o;
+        if (typeof v === 'string' && v.trim() !== '' && isFinite(Number(v.replace(',', '.')))) return Number(v.replace(',', '.'));
+        return o;
+      case 'boolean':
+        if (typeof v === 'boolean') return v;
+        if (v === 'true' || v === 1 || v === '1') return true;
+        if (v === 'false' || v === 0 || v === '0') return false;
+        return o;
+      case 'string':
+        if (typeof v === 'string') return v;
+        return typeof v === 'number' && isFinite(v) ? String(v) : o;
+      case 'object':
+        return v && typeof v === 'object' && !Array.isArray(v) ? v : o;
+      default:
+        return v;
+    }
   }
 
   // Turkish short date (day.month.year) and date with time, as both programs show them

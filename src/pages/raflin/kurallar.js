@@ -33,7 +33,15 @@
   }
 
   // ayarKur(stored) → the defaults with the stored fields laid over them
-  function ayarKur(kayitli) { return OV.ustuneKoy(varsayilanAyar(), kayitli); }
+  // (each field of its own kind; a template key, colour or rounding that is not offered falls back)
+  function ayarKur(kayitli) {
+    var A = OV.ustuneKoy(varsayilanAyar(), kayitli), v = varsayilanAyar();
+    A.bosluk = Math.min(6, Math.max(0, A.bosluk));
+    if (!/^#[0-9a-f]{6}$/i.test(A.renk)) A.renk = v.renk;
+    if (!YUVARLAMA_DEGERLERI.hasOwnProperty(A.yuv)) A.yuv = v.yuv;
+    if (A.cozunurluk !== undefined && (A.cozunurluk === null || typeof A.cozunurluk !== 'object' || Array.isArray(A.cozunurluk))) delete A.cozunurluk;
+    return A;
+  }
 
   function sablonBul(k) {
     for (var i = 0; i < SABLON.length; i++) if (SABLON[i].k === k) return SABLON[i];
@@ -580,6 +588,8 @@
   // ---- settings and ERP texts ----------------------------------------------------------------
 
   var YUVARLAMA = [['', 'Yuvarlama yok'], ['0.5', "0,50'ye"], ['1', 'Tam liraya'], ['0.9', 'x,90 ile bitir'], ['0.99', 'x,99 ile bitir']];
+  var YUVARLAMA_DEGERLERI = {};
+  YUVARLAMA.forEach(function (y) { YUVARLAMA_DEGERLERI[y[0]] = 1; });
 
 
   function sonEsitleme(K) {

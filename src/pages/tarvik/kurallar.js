@@ -21,7 +21,8 @@
   function ayarKur(kayitli) {
     var a = OV.ustuneKoy(varsayilanAyar(), kayitli);
     Object.keys(SINIRLAR).forEach(function (k) { a[k] = sinirla(k, a[k], varsayilanAyar()[k]); });
-    a.slaytlar = (Array.isArray(a.slaytlar) ? a.slaytlar : []).filter(function (x) {
+    var ham = kayitli && typeof kayitli === 'object' && 'slaytlar' in kayitli ? kayitli.slaytlar : a.slaytlar;
+    a.slaytlar = (Array.isArray(ham) ? ham : []).filter(function (x) {
       return x !== null && typeof x === 'object' && !Array.isArray(x);
     }).map(function (x) {
       var y = {};
@@ -170,9 +171,20 @@
 
   // ---- statistics ----------------------------------------------------------------------------
 
+  // istatistikKur(stored) → {o: found code → count, y: not-found code → count}: counts that are
+  // not numbers go, anything else the document holds stays
   function istatistikKur(s) {
-    if (!s || typeof s !== 'object' || !s.o || typeof s.o !== 'object') return { o: {}, y: {} };
-    return { o: s.o, y: s.y && typeof s.y === 'object' ? s.y : {} };
+    var nesne = function (x) { return x !== null && typeof x === 'object' && !Array.isArray(x); };
+    var sayilar = function (x) {
+      var out = {};
+      if (nesne(x)) for (var k in x) { var n = OV.sayi(x[k]); if (n > 0 && isFinite(n)) out[k] = Math.round(n); }
+      return out;
+    };
+    var out = {};
+    if (nesne(s)) for (var k in s) out[k] = s[k];
+    out.o = nesne(s) && nesne(s.o) ? sayilar(s.o) : {};
+    out.y = nesne(s) && nesne(s.o) ? sayilar(s.y) : {};  // "o" missing: both emptied, as before
+    return out;
   }
 
   // enCok(statistics, look-up) → up to 30 [name, barcode, count], most first
