@@ -1,5 +1,6 @@
-// Fuzz target for the page-call decoder and the JSON scanner (clang's libFuzzer with address and
-// undefined-behaviour sanitizers; tools/fuzz.sh builds and runs it). Any input: no crash, no
+// Fuzz target for the page-call decoder, the JSON scanner and the placement file's reader
+// (clang's libFuzzer with address and undefined-behaviour sanitizers; tools/fuzz.sh builds and
+// runs it). Any input: no crash, no
 // exception, and the scanner accepts all that the JSON library accepts.
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "host/baglama.hpp"
 #include "ortak/json_hizli.hpp"
+#include "window/yerlesim.hpp"
 
 namespace {
 
@@ -43,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     if (jsonGecerli(s)) {
         const std::size_t son = jsonDegerSonu(s, jsonBoslukAtla(s, 0));
         if (son == std::string::npos || jsonBoslukAtla(s, son) != s.size()) std::abort();
+    }
+    // The placement file is read from disk, where anyone may have put anything.
+    if (const auto y = yerlesimCoz(s)) {
+        if ((*y)[3] - static_cast<std::int64_t>((*y)[1]) < 500) std::abort();
     }
     if (!s.empty() && s[0] == '"') {
         std::string out;

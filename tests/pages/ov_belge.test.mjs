@@ -46,3 +46,18 @@ test('settings and statistics of both programs: each field of its kind, the rest
   assert.deepEqual(duz(TAR.istatistikKur({ o: { a: '3', b: 'x', c: -1, d: 2 }, y: [1], surum: 2 })), { o: { a: 3, d: 2 }, y: {}, surum: 2 });
   for (const kotu of [null, 'x', 5, [], { o: 5 }]) assert.deepEqual(duz(TAR.istatistikKur(kotu)).o, {}, JSON.stringify(kotu));
 });
+
+test('ERP replies of any shape: a failure with a message, or the rows with their kinds', () => {
+  for (const [ham, beklenen] of [
+    [null, { ok: false, mesaj: 'Eşitlenemedi.', urunler: [], firma: '', adet: 0 }],
+    [[1, 2], { ok: false, mesaj: 'Eşitlenemedi.', urunler: [], firma: '', adet: 0 }],
+    [{ ok: 'true', mesaj: { x: 1 } }, { ok: false, mesaj: 'Eşitlenemedi.', urunler: [], firma: '', adet: 0 }],
+    [{ ok: false, mesaj: 'Kod geçersiz' }, { ok: false, mesaj: 'Kod geçersiz', urunler: [], firma: '', adet: 0 }],
+    [{ ok: true, urunler: { a: 1 }, firma: 7, adet: '12' }, { ok: true, mesaj: 'Eşitlenemedi.', urunler: [], firma: '', adet: 12 }],
+  ]) assert.deepEqual(duz(OV.erpYaniti(ham)), beklenen, JSON.stringify(ham));
+  // rows that are no objects, or carry numbers for codes and names, merge without a fault
+  const U = [{ id: 'a', ad: 'Çay', barkod: '8690000000005', fiyat: 10 }];
+  const s = OV.erpBirlestir(U, [null, 5, 'x', { ad: 12345, barkod: 8690000000005, fiyat: '11,50', kategori: 7 }, { ad: 'Yeni', barkod: 8690000000012, fiyat: 3 }]);
+  assert.deepEqual([s.yeni, s.fiyat], [1, 1]);
+  assert.deepEqual([U[0].ad, U[0].fiyat, U[0].kategori, U[1].barkod], ['12345', 11.5, '7', '8690000000012']);
+});

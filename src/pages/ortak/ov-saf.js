@@ -420,6 +420,19 @@
     }
   }
 
+  // erpYaniti(reply) → the service's reply with its kinds: {ok, mesaj, urunler, firma, adet};
+  // a reply of another shape is a failure with the usual message
+  function erpYaniti(c) {
+    var n = c !== null && typeof c === 'object' && !Array.isArray(c);
+    return {
+      ok: n && c.ok === true,
+      mesaj: n && typeof c.mesaj === 'string' && c.mesaj ? c.mesaj : 'Eşitlenemedi.',
+      urunler: n && Array.isArray(c.urunler) ? c.urunler : [],
+      firma: n && typeof c.firma === 'string' ? c.firma : '',
+      adet: n ? Math.max(0, Math.round(sayi(c.adet))) : 0,
+    };
+  }
+
   // erpBirlestir(products, ERP rows) → {yeni, fiyat, toplam}; changes the list in place
   function erpBirlestir(liste, satirlar) {
     var simdi = Date.now();
@@ -780,7 +793,7 @@
 
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
-    urunleriCoz: urunleriCoz, iceAktarimOku: iceAktarimOku, satirListesi: satirListesi, ALAN_ADLARI: ALAN_ADLARI,
+    erpYaniti: erpYaniti, urunleriCoz: urunleriCoz, iceAktarimOku: iceAktarimOku, satirListesi: satirListesi, ALAN_ADLARI: ALAN_ADLARI,
     katla: katla, sayiOku: sayiOku, sayiBicimi: sayiBicimi, barkodOku: barkodOku, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,

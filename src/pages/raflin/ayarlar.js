@@ -90,15 +90,16 @@
       return Promise.resolve();
     }
     if (!sessiz) OV.bildir('VELİS\'ten ürünler alınıyor…');
-    return OV.erpCek(S.K.jeton).then(function (c) {
-      if (!c || c.ok !== true) {
-        if (!sessiz) OV.bildir((c && c.mesaj) || 'Eşitlenemedi.', 'h');
+    return OV.erpCek(S.K.jeton).then(function (ham) {
+      var c = OV.erpYaniti(ham);
+      if (!c.ok) {
+        if (!sessiz) OV.bildir(c.mesaj, 'h');
         return;
       }
-      var s = OV.erpBirlestir(S.U, Array.isArray(c.urunler) ? c.urunler : []);
+      var s = OV.erpBirlestir(S.U, c.urunler);
       S.K.son = Date.now();
-      S.K.firma = c.firma || '';
-      S.K.adet = c.adet || 0;
+      S.K.firma = c.firma;
+      S.K.adet = c.adet;
       kaynakYaz();
       S.kaydet();
       S.tumunuCiz();

@@ -210,16 +210,17 @@
     return OV.oku('urun-kaynak').then(function (k) {
       if (k && typeof k === 'object' && !Array.isArray(k)) T.K = OV.kaynakDuzelt(k);
       if (!T.K.jeton) return;
-      return OV.erpCek(T.K.jeton).then(function (c) {
-        if (!c || c.ok !== true) {
-          if (!sessiz) OV.bildir((c && c.mesaj) || 'Eşitlenemedi.', 'h');
+      return OV.erpCek(T.K.jeton).then(function (ham) {
+        var c = OV.erpYaniti(ham);
+        if (!c.ok) {
+          if (!sessiz) OV.bildir(c.mesaj, 'h');
           return;
         }
         return T.listeyiYenile().then(function () {
-          var s = OV.erpBirlestir(T.U, Array.isArray(c.urunler) ? c.urunler : []);
+          var s = OV.erpBirlestir(T.U, c.urunler);
           T.K.son = Date.now();
-          T.K.adet = c.adet || 0;
-          T.K.firma = c.firma || '';
+          T.K.adet = c.adet;
+          T.K.firma = c.firma;
           return Promise.all([OV.yaz('urunler', T.U, true), OV.yaz('urun-kaynak', T.K, true)]).then(function () {
             T.idx = TAR.idxKur(T.U, T.A.terazi);
             T.erpCiz();
