@@ -41,4 +41,22 @@ TEST(DosyaOku, TamDosya) {
     DeleteFileW(genis(yol)->c_str());
 }
 
+// The cheap sign of a file: none for a missing file or a folder, another one after a replacement
+// of the same size (what the kiosk looks at to read a changed product list).
+TEST(DosyaImzasi, DegisinceDegisir) {
+    wchar_t t[MAX_PATH];
+    GetTempPathW(MAX_PATH, t);
+    const std::string yol = dar(t) + "ov-dosya-imza.json";
+    DeleteFileW(genis(yol)->c_str());
+    EXPECT_EQ(dosyaImzasi(yol), "");
+    EXPECT_EQ(dosyaImzasi(dar(t)), "");
+    ASSERT_FALSE(guvenliYaz(yol, "[1]", ""));
+    const std::string ilk = dosyaImzasi(yol);
+    EXPECT_NE(ilk, "");
+    EXPECT_EQ(dosyaImzasi(yol), ilk);
+    ASSERT_FALSE(guvenliYaz(yol, "[2]", ""));
+    EXPECT_NE(dosyaImzasi(yol), ilk);
+    DeleteFileW(genis(yol)->c_str());
+}
+
 }  // namespace
