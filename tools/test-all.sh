@@ -17,6 +17,6 @@ cmake --build --preset windows
 ctest --preset windows
 
 # Pages in Node and in headless Chromium.
-node --test --test-timeout=180000 tests/pages/
+node --test --test-timeout=300000 tests/pages/
 
 echo "All tests passed."

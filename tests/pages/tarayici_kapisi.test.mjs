@@ -45,3 +45,30 @@ test('slow and idle connections do not stop page calls', async () => {
     await p.kapat();
   }
 });
+
+test('a large reply (a whole document) reaches the page whole and in order with the small ones', async () => {
+  // about 3 MB of products, with every kind of character a name may hold
+  const urunler = Array.from({ length: 12000 }, (_, i) => ({ id: `u${i}`, ad: `Ürün ${i} "tırnak" \\ ters \u2028 satır </script> ${'ş'.repeat(i % 7)}`, fiyat: i + 0.5 }));
+  const p = await programBaslat('raflin', [], { belgeler: { urunler } });
+  const tarayici = await tarayiciAc();
+  try {
+    const sayfa = await tarayici.newPage();
+    await sayfa.goto(p.adres);
+    await sayfa.waitForSelector('body[data-hazir]');
+    const sonuc = await sayfa.evaluate(async () => {
+      const sira = [];
+      const buyuk = window.ovVeri('urunler').then((t) => { sira.push('buyuk'); return t; });
+      const kucuk = window.ovSurum().then(() => sira.push('kucuk'));
+      const surumlu = window.ovVeriSurumlu('urunler');
+      const [t, , s] = await Promise.all([buyuk, kucuk, surumlu]);
+      return { sira, uzunluk: t.length, ayni: s.split('\n').slice(2).join('\n') === t, liste: JSON.parse(t) };
+    });
+    assert.deepEqual(sonuc.sira, ['buyuk', 'kucuk']);
+    assert.equal(sonuc.ayni, true);
+    assert.ok(sonuc.uzunluk > 1e6, `${sonuc.uzunluk} characters`);
+    assert.deepEqual(sonuc.liste, urunler);
+  } finally {
+    await tarayici.close();
+    await p.kapat();
+  }
+});

@@ -17,6 +17,9 @@
 #include <cstring>
 #include <deque>
 #include <httplib.h>
+#include <map>
+#include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "host/webview.hpp"
@@ -28,6 +31,8 @@ namespace {
 using Saat = std::chrono::steady_clock;
 // A window whose page has gone (tab or window closed) for this long counts as closed.
 constexpr auto kKapaliSayilir = std::chrono::seconds(5);
+// Replies from this size on are fetched by the page instead of evaluated from the event stream.
+constexpr size_t kBuyukYanit = 256 * 1024;
 
 std::string jetonUret() {
     unsigned char b[16];
@@ -132,6 +137,7 @@ public:
             res.status = 204;
         });
         sunucu_.Get(onek + "olaylar", [this](const httplib::Request&, httplib::Response& res) { akisAc(res); });
+        sunucu_.Get(onek + R"(yanit/(\d+))", [this](const httplib::Request& r, httplib::Response& res) { buyukYanitiVer(r.matches[1], res); });
         sunucuIs_ = std::thread([this] { sunucu_.listen_after_bind(); });
         {
             std::lock_guard<std::mutex> k(m_);
@@ -173,13 +179,49 @@ public:
     void Eval(const std::string& betik) override {
         {
             std::lock_guard<std::mutex> k(olayM_);
+            std::string olay = buyukYanitiAyir(betik);
             if (akislar_.empty()) {
-                bekleyen_.push_back(betik);  // for the page that connects next
+                bekleyen_.push_back(std::move(olay));  // for the page that connects next
             } else {
-                for (auto& a : akislar_) a->kuyruk.push_back(betik);
+                for (auto& a : akislar_) a->kuyruk.push_back(olay);
             }
         }
         olayCv_.notify_all();
+    }
+
+    // A large reply (a whole document) does not travel through the event stream as a script to
+    // evaluate: the stream carries a short notice and the page fetches the value as JSON, which
+    // the browser parses several times faster than it compiles the same text as a script. The
+    // page gets the same value. (Called under olayM_.)
+    std::string buyukYanitiAyir(const std::string& betik) {
+        static constexpr std::string_view bas = "window._rpc[", orta = "].resolve(", son = "); window._rpc[";
+        if (betik.size() < kBuyukYanit || betik.compare(0, bas.size(), bas) != 0) return betik;
+        const size_t idSon = betik.find(orta, bas.size());
+        if (idSon == std::string::npos || idSon == bas.size() || idSon - bas.size() > 20) return betik;
+        const std::string id = betik.substr(bas.size(), idSon - bas.size());
+        if (id.find_first_not_of("0123456789") != std::string::npos) return betik;
+        const std::string kuyruk = std::string(son) + id + "] = undefined";
+        if (betik.size() < idSon + orta.size() + kuyruk.size() || betik.compare(betik.size() - kuyruk.size(), kuyruk.size(), kuyruk) != 0)
+            return betik;
+        const std::string no = std::to_string(++buyukSayac_);
+        buyukler_[no] = betik.substr(idSon + orta.size(), betik.size() - kuyruk.size() - idSon - orta.size());
+        return "window.__ovBuyuk(" + id + "," + no + ")";
+    }
+
+    void buyukYanitiVer(const std::string& no, httplib::Response& res) {
+        std::string deger;
+        {
+            std::lock_guard<std::mutex> k(olayM_);
+            const auto it = buyukler_.find(no);
+            if (it == buyukler_.end()) {
+                res.status = 404;
+                return;
+            }
+            deger = std::move(it->second);
+            buyukler_.erase(it);
+        }
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(std::move(deger), "application/json; charset=utf-8");
     }
 
     void Init(const std::string& betik) override {
@@ -258,12 +300,25 @@ private:
                "  if (ayriliyor) { gonder(s).catch(function () {}); return; }"
                "  sira = sira.then(function () { return gonder(s); }).catch(function () {});"
                "}};"
-               "var olaylar = new EventSource(yol + 'olaylar');"
+               "var olaylar = new EventSource(yol + 'olaylar'), olaySira = Promise.resolve();"
                // A reply to a call of the page before a reload (its last writes) finds no caller here.
-               "olaylar.onmessage = function (e) {"
-               "  var m = /^window\\._rpc\\[(\\d+)\\]\\./.exec(e.data);"
+               // A large reply is fetched as JSON; the events stay in order around it.
+               "var isle = function (d) {"
+               "  var b = /^window\\.__ovBuyuk\\((\\d+),(\\d+)\\)$/.exec(d);"
+               "  if (b) return fetch(yol + 'yanit/' + b[2]).then(function (r) { return r.ok ? r.text() : Promise.reject(new Error('reply ' + r.status)); })"
+               "    .then(function (t) {"
+               "      var c = window._rpc && window._rpc[b[1]];"
+               "      if (!c) return;"
+               "      window._rpc[b[1]] = undefined;"
+               "      try { c.resolve(JSON.parse(t)); } catch (x) { c.reject(x); }"
+               "    }, function (x) { var c = window._rpc && window._rpc[b[1]]; if (c) { window._rpc[b[1]] = undefined; c.reject(x); } });"
+               "  var m = /^window\\._rpc\\[(\\d+)\\]\\./.exec(d);"
                "  if (m && !(window._rpc && window._rpc[m[1]])) return;"
-               "  (0, eval)(e.data);"
+               "  (0, eval)(d);"
+               "};"
+               "olaylar.onmessage = function (e) {"
+               "  olaySira = olaySira.then(function () { return isle(e.data); })"
+               "    .catch(function (x) { setTimeout(function () { throw x; }); });"
                "};"
                "})();";
     }
@@ -285,6 +340,7 @@ private:
                 eski->degisti = true;
             }
             akislar_.clear();
+            buyukler_.clear();
             if (sayfaVerildi_) bekleyen_.clear();
             sayfaVerildi_ = true;
         }
@@ -400,6 +456,8 @@ private:
     std::condition_variable olayCv_;
     std::vector<std::shared_ptr<Akis>> akislar_;
     std::deque<std::string> bekleyen_;
+    std::map<std::string, std::string> buyukler_;  // large replies the page has yet to fetch, by number
+    unsigned long long buyukSayac_ = 0;
     bool akisGoruldu_ = false;
     bool kapandi_ = false;
     Saat::time_point sonKapanis_ = Saat::now();

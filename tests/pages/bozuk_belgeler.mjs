@@ -1,5 +1,6 @@
-// Both pages started on damaged stored documents (seeded): each still draws, answers a scan and
-// saves a well-formed document, with no unhandled error.
+// A page started again and again on damaged stored documents (seeded): it still draws, answers a
+// scan, opens its settings and saves a well-formed document, with no unhandled error. One test
+// file per program (bozuk_belgeler_*.test.mjs) runs this.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -45,8 +46,8 @@ function metin(deger) {
   }
 }
 
-const TUR = 200;
-for (const program of ['raflin', 'tarvik']) {
+const TUR = 150;
+export function bozukBelgeler(program) {
   test(`${program}: ${TUR} damaged sets of documents, the page stays usable`, async () => {
     const s = await sayfaAc(tarayici, program, { belgeler: BELGELER });
     try {

@@ -1,0 +1,4 @@
+// RAFLİN on 150 damaged sets of its documents (see bozuk_belgeler.mjs).
+import { bozukBelgeler } from './bozuk_belgeler.mjs';
+
+bozukBelgeler('raflin');
