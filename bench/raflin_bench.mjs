@@ -81,8 +81,8 @@ try {
       S.urunAc(S.U[1]);
       document.getElementById('uFiyat').value = '77,70';
       document.getElementById('uKaydet').click();
-      await OV.bosalt();
-      await new Promise((r) => setTimeout(r, 100));
+      // the deferred write runs on its own (350 ms later, in steps); 3 s is ample for it here
+      await new Promise((r) => setTimeout(r, 3000));
       g.disconnect();
       return { uzun: uzun.reduce((a, b) => a + b, 0), toplam: performance.now() - t0 };
     }));

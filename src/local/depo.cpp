@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <mutex>
 
 #include "ortak/dosya.hpp"
 #include "ortak/gunluk.hpp"
@@ -110,6 +112,37 @@ std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, con
     if (simdiki != temel) return R"({"ok":false,"cakisma":true,"rev":")" + simdiki + "\"}";
     if (guvenliYaz(yol.deger, icerik, yol.deger + ".bak")) return R"({"ok":false})";
     return R"({"ok":true,"rev":")" + belgeSurumu(icerik) + "\"}";
+}
+
+namespace {
+std::mutex parcaM;
+std::map<std::string, std::string> parcalar;  // sendings not yet written, by the page's name
+}  // namespace
+
+bool veriParcaEkle(const std::string& oturum, const std::string& parca, bool ilk) {
+    std::lock_guard<std::mutex> k(parcaM);
+    // A few sendings at most (one per document a page writes); an abandoned one gives way.
+    if (ilk && parcalar.size() >= 8 && !parcalar.count(oturum)) parcalar.erase(parcalar.begin());
+    std::string& metin = parcalar[oturum];
+    if (ilk) metin.clear();
+    if (metin.size() + parca.size() > kBelgeSiniri) {
+        parcalar.erase(oturum);
+        return false;
+    }
+    metin += parca;
+    return true;
+}
+
+std::string veriYazParcali(const std::string& ad, const std::string& oturum, const std::string& temel) {
+    std::string metin;
+    {
+        std::lock_guard<std::mutex> k(parcaM);
+        const auto it = parcalar.find(oturum);
+        if (it == parcalar.end()) return R"({"ok":false})";
+        metin = std::move(it->second);
+        parcalar.erase(it);
+    }
+    return veriYazSurumlu(ad, metin, temel);
 }
 
 std::string disaAdi(const std::string& dosyaAdi) {

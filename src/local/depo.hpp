@@ -25,6 +25,12 @@ std::string veriImzasi(const std::string& ad);
 // Writes only when the document is still at revision `temel` (what the caller read or last wrote);
 // {"ok":true,"rev":new} or, when another writer came first, {"ok":false,"cakisma":true,"rev":current}.
 std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel);
+// A long text sent in pieces (a large document from the page: no single call carries it whole):
+// `veriParcaEkle` adds a piece to the text of a sending (`oturum`, the page's own name for it; a
+// new first piece starts it again), false once the text would pass the document limit;
+// `veriYazParcali` writes the collected text as `veriYazSurumlu` does and forgets the sending.
+bool veriParcaEkle(const std::string& oturum, const std::string& parca, bool ilk);
+std::string veriYazParcali(const std::string& ad, const std::string& oturum, const std::string& temel);
 // Writes the file into the export folder and shows it; the full path, or empty on failure.
 std::string disaKaydet(const std::string& dosyaAdi, const std::string& icerik);
 // The last path element of a file name as export takes it, or empty when it is refused.

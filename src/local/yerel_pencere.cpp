@@ -60,6 +60,10 @@ void yerelPencere(const uygulama& program, const std::string& baslik) {
         w.Bind("ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
         w.Bind("ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
         w.Bind("ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
+        w.Bind("ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return veriParcaEkle(oturum, parca, ilk); }));
+        w.Bind("ovVeriYazParcali", baglama([](std::string ad, std::string oturum, std::string temel) {
+                   return Json::parse(veriYazParcali(ad, oturum, temel));
+               }));
         w.Bind("ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
                    return Json::parse(veriYazSurumlu(ad, icerik, temel));
                }));

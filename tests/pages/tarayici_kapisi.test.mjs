@@ -6,6 +6,7 @@ import net from 'node:net';
 import http from 'node:http';
 import { tarayiciAc } from './tarayici.mjs';
 import { programBaslat } from './program.mjs';
+import { belgeBekle } from './yerel_sayfa.mjs';
 
 test('slow and idle connections do not stop page calls', async () => {
   const p = await programBaslat('raflin');
@@ -67,6 +68,36 @@ test('a large reply (a whole document) reaches the page whole and in order with 
     assert.equal(sonuc.ayni, true);
     assert.ok(sonuc.uzunluk > 1e6, `${sonuc.uzunluk} characters`);
     assert.deepEqual(sonuc.liste, urunler);
+  } finally {
+    await tarayici.close();
+    await p.kapat();
+  }
+});
+
+test('a large list is written in pieces and arrives whole, with the changed product marked', async () => {
+  const urunler = Array.from({ length: 6000 }, (_, i) => ({ id: `u${i}`, ad: `Ürün ${i} — 𝒜𝒷𝒸 "çift" \\ ${'ğ'.repeat(i % 5)}`, fiyat: i + 0.25, adet: 1 }));
+  const p = await programBaslat('raflin', [], { belgeler: { urunler } });
+  const tarayici = await tarayiciAc();
+  try {
+    const sayfa = await tarayici.newPage();
+    const parcalar = [];
+    await sayfa.exposeFunction('__parca', (n) => parcalar.push(n));
+    await sayfa.addInitScript(() => {
+      const bekle = setInterval(() => {
+        if (typeof window.ovVeriParca !== 'function') return;
+        clearInterval(bekle);
+        const o = window.ovVeriParca;
+        window.ovVeriParca = function (oturum, parca, ilk) { window.__parca(parca.length); return o.call(this, oturum, parca, ilk); };
+      }, 1);
+    });
+    await sayfa.goto(p.adres);
+    await sayfa.waitForSelector('body[data-hazir]');
+    await sayfa.evaluate(() => { RAFLIN.U[4321].adet = 7; RAFLIN.kaydet(); });
+    const d = await belgeBekle(p, 'urunler', (x) => x[4321].adet === 7);
+    assert.equal(d.length, 6000);
+    assert.deepEqual(d.map(({ degisti, ...u }) => u), urunler.map((u, i) => (i === 4321 ? { ...u, adet: 7 } : u)));
+    assert.deepEqual(d.filter((u) => u.degisti).map((u) => u.id), ['u4321']);
+    assert.ok(parcalar.length > 1, `${parcalar.length} pieces`);
   } finally {
     await tarayici.close();
     await p.kapat();

@@ -24,6 +24,7 @@
 
 #include "host/webview.hpp"
 #include "ortak/gunluk.hpp"
+#include "ortak/json_hizli.hpp"
 #include "ortak/surec.hpp"
 
 namespace {
@@ -190,9 +191,9 @@ public:
     }
 
     // A large reply (a whole document) does not travel through the event stream as a script to
-    // evaluate: the stream carries a short notice and the page fetches the value as JSON, which
-    // the browser parses several times faster than it compiles the same text as a script. The
-    // page gets the same value. (Called under olayM_.)
+    // evaluate: the stream carries a short notice and the page fetches the value, a text as the
+    // text itself and anything else as JSON, which the browser reads many times faster than it
+    // compiles the same text as a script. The page gets the same value. (Called under olayM_.)
     std::string buyukYanitiAyir(const std::string& betik) {
         static constexpr std::string_view bas = "window._rpc[", orta = "].resolve(", son = "); window._rpc[";
         if (betik.size() < kBuyukYanit || betik.compare(0, bas.size(), bas) != 0) return betik;
@@ -204,8 +205,16 @@ public:
         if (betik.size() < idSon + orta.size() + kuyruk.size() || betik.compare(betik.size() - kuyruk.size(), kuyruk.size(), kuyruk) != 0)
             return betik;
         const std::string no = std::to_string(++buyukSayac_);
-        buyukler_[no] = betik.substr(idSon + orta.size(), betik.size() - kuyruk.size() - idSon - orta.size());
-        return "window.__ovBuyuk(" + id + "," + no + ")";
+        const std::string_view deger(betik.data() + idSon + orta.size(), betik.size() - kuyruk.size() - idSon - orta.size());
+        // A text (a document as read) goes as the text itself: the page then has nothing to parse.
+        if (!deger.empty() && deger.front() == '"') {
+            if (auto metin = jsonDizgeCoz(deger)) {
+                buyukler_[no] = std::move(*metin);
+                return "window.__ovBuyuk(" + id + "," + no + ",1)";
+            }
+        }
+        buyukler_[no] = std::string(deger);
+        return "window.__ovBuyuk(" + id + "," + no + ",0)";
     }
 
     void buyukYanitiVer(const std::string& no, httplib::Response& res) {
@@ -221,7 +230,7 @@ public:
             buyukler_.erase(it);
         }
         res.set_header("Cache-Control", "no-store");
-        res.set_content(std::move(deger), "application/json; charset=utf-8");
+        res.set_content(std::move(deger), "text/plain; charset=utf-8");
     }
 
     void Init(const std::string& betik) override {
@@ -304,13 +313,13 @@ private:
                // A reply to a call of the page before a reload (its last writes) finds no caller here.
                // A large reply is fetched as JSON; the events stay in order around it.
                "var isle = function (d) {"
-               "  var b = /^window\\.__ovBuyuk\\((\\d+),(\\d+)\\)$/.exec(d);"
+               "  var b = /^window\\.__ovBuyuk\\((\\d+),(\\d+),([01])\\)$/.exec(d);"
                "  if (b) return fetch(yol + 'yanit/' + b[2]).then(function (r) { return r.ok ? r.text() : Promise.reject(new Error('reply ' + r.status)); })"
                "    .then(function (t) {"
                "      var c = window._rpc && window._rpc[b[1]];"
                "      if (!c) return;"
                "      window._rpc[b[1]] = undefined;"
-               "      try { c.resolve(JSON.parse(t)); } catch (x) { c.reject(x); }"
+               "      try { c.resolve(b[3] === '1' ? t : JSON.parse(t)); } catch (x) { c.reject(x); }"
                "    }, function (x) { var c = window._rpc && window._rpc[b[1]]; if (c) { window._rpc[b[1]] = undefined; c.reject(x); } });"
                "  var m = /^window\\._rpc\\[(\\d+)\\]\\./.exec(d);"
                "  if (m && !(window._rpc && window._rpc[m[1]])) return;"

@@ -751,30 +751,42 @@
   // fields it does not know are kept
   function urunDuzelt(u) {
     if (!nesneMi(u)) return null;
-    var k = {}, a;
-    for (a in u) k[a] = u[a];
-    METIN_ALANLARI.forEach(function (f) {
-      if (!(f in k)) return;
-      var v = k[f];
-      if (typeof v === 'string') return;
-      if (typeof v === 'number' && isFinite(v)) k[f] = String(v);
-      else if (f === 'id') delete k[f];  // the page gives it a new one
-      else k[f] = '';
-    });
-    SAYI_ALANLARI.forEach(function (f) {
-      if (!(f in k) || (typeof k[f] === 'number' && isFinite(k[f]))) return;
-      if (f === 'fiyat' || f === 'eski' || f === 'miktar') k[f] = typeof k[f] === 'string' ? sayi(k[f]) : 0;
-      else if (typeof k[f] === 'string' && k[f].trim() !== '' && isFinite(Number(k[f]))) k[f] = Number(k[f]);  // a time as text
-      else delete k[f];
-    });
-    if ('adet' in k && !(typeof k.adet === 'number' && isFinite(k.adet))) k.adet = Math.max(1, Math.round(sayi(k.adet)) || 1);
-    if ('fiyatGecmisi' in k && !Array.isArray(k.fiyatGecmisi)) delete k.fiyatGecmisi;  // entries are read one by one
+    // copied only when something is to change: a sound list of 50,000 products is read as it is
+    var k = u, i, f, v;
+    var yaz = function (alan, deger, sil) {
+      if (k === u) { k = {}; for (var a in u) k[a] = u[a]; }
+      if (sil) delete k[alan]; else k[alan] = deger;
+    };
+    for (i = 0; i < METIN_ALANLARI.length; i++) {
+      f = METIN_ALANLARI[i];
+      if (!(f in k) || typeof k[f] === 'string') continue;
+      v = k[f];
+      if (typeof v === 'number' && isFinite(v)) yaz(f, String(v));
+      else if (f === 'id') yaz(f, 0, true);  // the page gives it a new one
+      else yaz(f, '');
+    }
+    for (i = 0; i < SAYI_ALANLARI.length; i++) {
+      f = SAYI_ALANLARI[i];
+      if (!(f in k) || (typeof k[f] === 'number' && isFinite(k[f]))) continue;
+      v = k[f];
+      if (f === 'fiyat' || f === 'eski' || f === 'miktar') yaz(f, typeof v === 'string' ? sayi(v) : 0);
+      else if (typeof v === 'string' && v.trim() !== '' && isFinite(Number(v))) yaz(f, Number(v));  // a time as text
+      else yaz(f, 0, true);
+    }
+    if ('adet' in k && !(typeof k.adet === 'number' && isFinite(k.adet))) yaz('adet', Math.max(1, Math.round(sayi(k.adet)) || 1));
+    if ('fiyatGecmisi' in k && !Array.isArray(k.fiyatGecmisi)) yaz('fiyatGecmisi', 0, true);  // entries are read one by one
     return k;
   }
 
   // urunListesiDuzelt(value) → the product list: non-objects dropped, each product's types set
   function urunListesiDuzelt(l) {
-    return Array.isArray(l) ? l.map(urunDuzelt).filter(function (u) { return u; }) : [];
+    if (!Array.isArray(l)) return [];
+    var out = [];
+    for (var i = 0; i < l.length; i++) {
+      var u = urunDuzelt(l[i]);
+      if (u) out.push(u);
+    }
+    return out;
   }
 
   // kaynakDuzelt(value) → the ERP connection record with its types: code, company and the switch

@@ -13,6 +13,11 @@
   var tabanlar = {};   // document name → text of that revision: what our changes are measured from
   var dinleyiciler = {};  // document name → function(merged value) when another writer's changes came in
   var damgalar = {};   // document name → { product id → change time this page gave it }
+  // A list is written in small steps where the program takes a text in pieces: the page never
+  // stops for the whole list at once (serialising 50,000 products, or handing 12 MB to one call).
+  var parcali = surumlu && typeof kok.ovVeriParca === 'function' && typeof kok.ovVeriYazParcali === 'function';
+  var tabanOgeleri = {};  // document name → Map(id → that product's JSON in the base), made when needed
+  var gonderim = 0, acele = false;
 
   function coz(metin) {
     if (!metin) return null;
@@ -31,6 +36,7 @@
       var metin = ham.slice(j + 1), uyari = ham.slice(i + 1, j);
       surumler[ad] = ham.slice(0, i);
       tabanlar[ad] = metin;
+      delete tabanOgeleri[ad];
       if (uyari && kok.document) OV.bildir(uyari, 'h');
       return metin;
     });
@@ -51,9 +57,101 @@
   // writer's (the other program, another window); the page takes it as its state
   OV.birlesince = function (ad, fn) { dinleyiciler[ad] = fn; };
 
+  // ---- a list written in steps ----
+
+  var ADIM_MS = 10, PARCA = 1 << 18;
+  function simdiMs() { return kok.performance ? kok.performance.now() : Date.now(); }
+  // dilimle(n, fn) → promise once fn(i) ran for every i < n, in tasks of about ADIM_MS each
+  function dilimle(n, fn) {
+    return new Promise(function (bitti) {
+      var i = 0;
+      (function adim() {
+        var son = simdiMs() + ADIM_MS;
+        while (i < n) {
+          fn(i++);
+          if ((i & 7) === 0 && simdiMs() > son) break;
+        }
+        if (i < n) kok.setTimeout(adim, 0); else bitti();
+      })();
+    });
+  }
+
+  // tabanOgeleriKur(name) → promise of Map(id → JSON of the product) of the base text, read in
+  // steps: the text is cut at its top-level commas, each product read and written back as the
+  // page's own JSON.stringify writes it (so that an unchanged product compares equal).
+  function tabanOgeleriKur(ad) {
+    if (tabanOgeleri[ad]) return Promise.resolve(tabanOgeleri[ad]);
+    var metin = tabanlar[ad] || '', harita = new Map(), ogeler = [];
+    var i = metin.indexOf('['), derin = 0, dizgede = false, bas = i + 1, j = i + 1;
+    if (i < 0) return Promise.resolve(tabanOgeleri[ad] = harita);
+    var adim = 1 << 16;
+    return dilimle(Math.ceil((metin.length - i) / adim), function (k) {
+      // j goes on from where the last step stopped (an escape may have carried it one further)
+      var son = Math.min(metin.length, i + 1 + (k + 1) * adim);
+      for (; j < son; j++) {
+        var c = metin.charCodeAt(j);
+        if (dizgede) {
+          if (c === 92) j++;              // \ skips the escaped character
+          else if (c === 34) dizgede = false;
+        } else if (c === 34) dizgede = true;
+        else if (c === 123 || c === 91) derin++;
+        else if (c === 125 || c === 93) {
+          if (derin === 0) { if (j > bas) ogeler.push(metin.slice(bas, j)); bas = metin.length; break; }
+          derin--;
+        } else if (c === 44 && derin === 0) { ogeler.push(metin.slice(bas, j)); bas = j + 1; }
+      }
+    }).then(function () {
+      return dilimle(ogeler.length, function (k) {
+        var u = coz(ogeler[k]);
+        if (u && typeof u === 'object' && !Array.isArray(u)) harita.set(u.id, JSON.stringify(u));
+      });
+    }).then(function () { return (tabanOgeleri[ad] = harita); });
+  }
+
+  // parcaliYaz(name, list, now) → promise of the store's answer: every product that differs from
+  // the base gets `degisti` = now, the text is made and sent in pieces, then written against the
+  // revision it was based on.
+  function parcaliYaz(ad, liste, simdi) {
+    var parcalar = [], yeni = new Map(), oturum = ad + ':' + (++gonderim), birikim = [], boy = 0;
+    // pieces of about PARCA characters, each ending between two products
+    var ekle = function (j, son) {
+      birikim.push(j);
+      boy += j.length + 1;
+      if (boy >= PARCA || son) {
+        parcalar.push((parcalar.length ? ',' : '[') + birikim.join(',') + (son ? ']' : ''));
+        birikim = [];
+        boy = 0;
+      }
+    };
+    return tabanOgeleriKur(ad).then(function (eski) {
+      if (!liste.length) parcalar.push('[]');
+      return dilimle(liste.length, function (k) {
+        var u = liste[k], j = JSON.stringify(u);
+        if (u !== null && typeof u === 'object' && !Array.isArray(u)) {
+          if (eski.get(u.id) !== j) { u.degisti = simdi; j = JSON.stringify(u); }
+          yeni.set(u.id, j);
+        }
+        ekle(j === undefined ? 'null' : j, k === liste.length - 1);
+      });
+    }).then(function () {
+      var zincir = Promise.resolve(true);
+      parcalar.forEach(function (p, k) {
+        zincir = zincir.then(function (ok) { return ok && kok.ovVeriParca(oturum, p, k === 0); });
+      });
+      return zincir;
+    }).then(function (ok) {
+      if (!ok) return { ok: false };
+      return kok.ovVeriYazParcali(ad, oturum, surumler[ad]);
+    }).then(function (r) {
+      if (r && r.ok) tabanOgeleri[ad] = yeni;
+      return { r: r, metin: r && r.ok ? parcalar.join('') : '' };
+    });
+  }
+
   // A write that names the revision it was based on; when another writer came first, the current
   // document is read, merged with ours, and written again.
   function surumluYaz(ad, deger, deneme) {
+    if (parcali && !acele && Array.isArray(deger) && surumler[ad] !== undefined) return surumluListeYaz(ad, deger, deneme);
     var simdi = Date.now();
     var taban = coz(tabanlar[ad]);
     if (Array.isArray(deger)) deger = OV.degisimleriIsaretle(taban, deger, simdi);
@@ -75,6 +173,42 @@
       return surumluOku(ad).then(function (onlarMetni) {
         var onlar = coz(onlarMetni);
         var b = OV.belgeBirlestir(taban, deger, onlar, simdi);
+        b.kaybeden += ustuneYazilan(ad, onlar);
+        return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
+          if (s.ok) {
+            s.birlesti = true;
+            s.kaybeden = (s.kaybeden || 0) + b.kaybeden;
+          }
+          return s;
+        });
+      });
+    });
+  }
+
+  function surumluListeYaz(ad, deger, deneme) {
+    var simdi = Date.now(), tabanMetni = tabanlar[ad], eskiOgeler = null;
+    return tabanOgeleriKur(ad).then(function (m) {
+      eskiOgeler = m;
+      return parcaliYaz(ad, deger, simdi);
+    }).then(function (y) {
+      var r = y.r;
+      if (r && r.ok) {
+        surumler[ad] = r.rev;
+        tabanlar[ad] = y.metin;
+        var dm = damgalar[ad] || (damgalar[ad] = {}), degisen = [];
+        deger.forEach(function (u) { if (u && u.degisti === simdi) degisen.push(u); });
+        // what these products were before: only they are read from the base
+        degisen.forEach(function (u) {
+          var o = eskiOgeler.has(u.id) ? coz(eskiOgeler.get(u.id)) : null;
+          dm[u.id] = { t: simdi, yazilan: JSON.parse(JSON.stringify(u)), onceki: o || {} };
+        });
+        return { ok: true, deger: deger };
+      }
+      if (!r || !r.cakisma || deneme >= 5) return { ok: false };
+      var taban0 = coz(tabanMetni);
+      return surumluOku(ad).then(function (onlarMetni) {
+        var onlar = coz(onlarMetni);
+        var b = OV.belgeBirlestir(taban0, deger, onlar, simdi);
         b.kaybeden += ustuneYazilan(ad, onlar);
         return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
           if (s.ok) {
@@ -155,13 +289,19 @@
   };
 
   // bosalt() → promise once every deferred write has been made (before the page goes away)
+  // (These writes go in one call each: a page that goes away runs no further steps.)
   OV.bosalt = function () {
     var isler = [];
-    Object.keys(bekleyen).forEach(function (ad) {
-      var b = bekleyen[ad];
-      kok.clearTimeout(b.zaman);
-      isler.push(b.adim());
-    });
+    acele = true;
+    try {
+      Object.keys(bekleyen).forEach(function (ad) {
+        var b = bekleyen[ad];
+        kok.clearTimeout(b.zaman);
+        isler.push(b.adim());
+      });
+    } finally {
+      acele = false;
+    }
     return Promise.all(isler);
   };
 

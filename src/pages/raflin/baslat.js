@@ -9,11 +9,11 @@
   // keystroke over a long list costs no more than the others.
   function aramayaHazirla(U, i) {
     if (U !== S.U || i >= U.length) return;
-    var bekle = kok.requestIdleCallback || function (f) { return kok.setTimeout(f, 1); };
-    bekle(function () {
-      var son = Math.min(U.length, i + 2000);
-      for (var j = i; j < son; j++) RAF.aramaMetni(U[j]);
-      aramayaHazirla(U, son);
+    var bekle = kok.requestIdleCallback || function (f) { return kok.setTimeout(function () { f({ timeRemaining: function () { return 8; } }); }, 1); };
+    bekle(function (b) {
+      var j = i;
+      while (j < U.length && (j - i < 200 || b.timeRemaining() > 2)) RAF.aramaMetni(U[j++]);
+      aramayaHazirla(U, j);
     });
   }
   // Another window or the kiosk wrote meanwhile: our write was merged with theirs; show the result.

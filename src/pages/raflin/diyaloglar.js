@@ -58,7 +58,8 @@
     }
     if (r.yeni) S.secili[r.urun.id] = 1;
     S.kaydet();
-    S.ciz();
+    if (r.yeni) S.ciz();
+    else S.urunDegisti(r.urun);
     kapat('dUrun');
     OV.bildir(r.yeni ? 'Ürün eklendi ve yazdırma için seçildi.' : 'Ürün güncellendi.', 'ok');
   }

@@ -57,9 +57,12 @@
 
   // suz(products, {kategori, filtre, ara}, selection) → the products the table shows, in order
   function suz(U, f, secili) {
-    var ara = OV.katla(String(f.ara || '').trim()), kat = f.kategori ? OV.kucuk(f.kategori) : '';
+    var ara = OV.katla(String(f.ara || '').trim()), kat = f.kategori ? OV.kucuk(f.kategori) : '', kucukler = {};
     return U.filter(function (u) {
-      if (kat && OV.kucuk(u.kategori) !== kat) return false;
+      if (kat) {
+        var c = u.kategori || '';
+        if ((kucukler[c] === undefined ? (kucukler[c] = OV.kucuk(c)) : kucukler[c]) !== kat) return false;
+      }
       switch (f.filtre) {
         case 'degisen': if (!degisenMi(u)) return false; break;
         case 'indirim': if (!OV.indirimdeMi(u)) return false; break;
@@ -97,10 +100,10 @@
   // kategoriler(products) → one name per category, letter case aside (Turkish rules), each in
   // its most common spelling (the first seen on a tie)
   function kategoriler(U) {
-    var g = {};
+    var g = {}, kucukler = {};  // a list has few category names: each lower-cased once
     U.forEach(function (u) {
       if (!u.kategori) return;
-      var k = OV.kucuk(u.kategori), e = g[k] || (g[k] = { say: {}, ilk: u.kategori });
+      var k = kucukler[u.kategori] || (kucukler[u.kategori] = OV.kucuk(u.kategori)), e = g[k] || (g[k] = { say: {}, ilk: u.kategori });
       e.say[u.kategori] = (e.say[u.kategori] || 0) + 1;
     });
     return Object.keys(g).map(function (k) {

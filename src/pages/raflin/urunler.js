@@ -75,6 +75,15 @@
     $('hepsi').checked = l.length > 0 && l.every(function (u) { return S.secili[u.id]; });
   };
 
+  // urunDegisti(product): one product changed in place. Where the table shows every product (no
+  // search, filter or category) its row alone is drawn again: the list's membership and order
+  // cannot have changed, and redrawing 600 rows would stop the page for a noticeable moment.
+  S.urunDegisti = function (u) {
+    var f = filtre(), tr = d.querySelector('#satirlar tr[data-id="' + (kok.CSS && kok.CSS.escape ? kok.CSS.escape(String(u.id)) : u.id) + '"]');
+    if (f.kategori || f.filtre || String(f.ara || '').trim() || !tr) return S.ciz();
+    tr.outerHTML = satirHtml(u);
+  };
+
   S.tumunuCiz = function () {
     S.say();
     S.ciz();
