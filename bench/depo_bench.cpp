@@ -115,6 +115,19 @@ void VeriYaz40MiB(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * belge.size()));
 }
 
+// The write the pages make: against the revision it was based on (the store checks the current one).
+void VeriYazSurumlu40MiB(benchmark::State& st) {
+    benchKlasoru();
+    const std::string belge = "\"" + std::string(kBelgeSiniri - 2, 'x') + "\"";
+    (void)veriYaz("bench-surumlu", belge);
+    const std::string rev = belgeSurumu(belge);
+    for (auto _ : st) {
+        const std::string r = veriYazSurumlu("bench-surumlu", belge, rev);
+        if (r.find("\"ok\":true") == std::string::npos) st.SkipWithError(r.c_str());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * belge.size()));
+}
+
 void YazFsyncRename40MiB(benchmark::State& st) {
     const std::string k = benchKlasoru() + "/duz";
     const std::string belge(kBelgeSiniri, 'x');
@@ -154,6 +167,7 @@ BENCHMARK(CagriVeri)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJsonMesajCoz)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJsonYanitYaz)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(VeriYaz40MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(VeriYazSurumlu40MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(YazFsyncRename40MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(ErpGovdesiDogrula)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJsonOkuyucu)->Unit(benchmark::kMillisecond);

@@ -74,15 +74,37 @@ bool veriYaz(const std::string& ad, const std::string& icerik) {
 }
 
 std::string belgeSurumu(std::string_view metin) {
-    return std::to_string(metin.size()) + "-" + fnv64(metin);
+    return std::to_string(metin.size()) + "-" + hizliOzet64(metin);
 }
 
 namespace {
+// Revisions known to this process by file, with the file's sign (size, write time, identity) when
+// it had that revision: a write need not read and digest a document of megabytes again to learn
+// that it is still the one the page read or wrote. Every write of ours replaces the file (a new
+// identity), so a change by any writer changes the sign.
+std::mutex surumM;
+std::map<std::string, std::pair<std::string, std::string>> bilinenSurumler;
+
+void surumuBil(const std::string& yol, const std::string& surum) {
+    const std::string imza = dosyaImzasi(yol);
+    std::lock_guard<std::mutex> k(surumM);
+    if (imza.empty()) bilinenSurumler.erase(yol);
+    else bilinenSurumler[yol] = {imza, surum};
+}
+
 // The current revision: empty when the document is missing; an unreadable one counts as changed.
 std::string simdikiSurum(const std::string& yol) {
+    const std::string imza = dosyaImzasi(yol);
+    if (!imza.empty()) {
+        std::lock_guard<std::mutex> k(surumM);
+        const auto it = bilinenSurumler.find(yol);
+        if (it != bilinenSurumler.end() && it->second.first == imza) return it->second.second;
+    }
     auto s = dosyaOku(yol);
     if (s.hata) return varMi(yol) ? "okunamadi" : "";
-    return belgeSurumu(s.deger);
+    std::string surum = belgeSurumu(s.deger);
+    surumuBil(yol, surum);
+    return surum;
 }
 }  // namespace
 
@@ -93,6 +115,7 @@ std::string veriOkuSurumlu(const std::string& ad) {
     std::string uyari;
     std::string surum;
     std::string metin = belgeyiOku(ad, yol.deger, &uyari, &surum);
+    if (!surum.empty() && surum != "okunamadi") surumuBil(yol.deger, surum);
     for (auto& c : uyari)
         if (c == '\n') c = ' ';
     return surum + "\n" + uyari + "\n" + metin;
@@ -111,7 +134,9 @@ std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, con
     const std::string simdiki = simdikiSurum(yol.deger);
     if (simdiki != temel) return R"({"ok":false,"cakisma":true,"rev":")" + simdiki + "\"}";
     if (guvenliYaz(yol.deger, icerik, yol.deger + ".bak")) return R"({"ok":false})";
-    return R"({"ok":true,"rev":")" + belgeSurumu(icerik) + "\"}";
+    const std::string yeni = belgeSurumu(icerik);
+    surumuBil(yol.deger, yeni);
+    return R"({"ok":true,"rev":")" + yeni + "\"}";
 }
 
 namespace {

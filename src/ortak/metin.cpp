@@ -1,6 +1,7 @@
 #include "ortak/metin.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 #include <algorithm>
 #include <cstdint>
@@ -176,6 +177,21 @@ void utf8Ekle(std::string& out, char32_t kod) { ekle(out, kod); }
 std::string fnv64(std::string_view v) {
     unsigned long long h = 1469598103934665603ull;
     for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
+    char s[17];
+    std::snprintf(s, sizeof s, "%016llx", h);
+    return s;
+}
+
+std::string hizliOzet64(std::string_view v) {
+    unsigned long long h = 1469598103934665603ull;
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        unsigned long long w;
+        std::memcpy(&w, v.data() + i, 8);
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < v.size(); ++i) h = (h ^ static_cast<unsigned char>(v[i])) * 1099511628211ull;
     char s[17];
     std::snprintf(s, sizeof s, "%016llx", h);
     return s;

@@ -20,5 +20,8 @@ bool katlanmisEsit(std::string_view a, std::string_view b);
 std::string kirp(std::string_view metin);
 // 64-bit FNV-1a digest of the bytes as 16 lower-case hexadecimal digits (names and revisions, not security).
 std::string fnv64(std::string_view v);
+// The same kind of digest taken eight bytes a step: for a document's revision, which is digested
+// at every save (40 MiB in a few milliseconds instead of a tenth of a second); not security.
+std::string hizliOzet64(std::string_view v);
 // Appends one code point as UTF-8.
 void utf8Ekle(std::string& out, char32_t kod);
