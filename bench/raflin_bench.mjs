@@ -74,11 +74,16 @@ try {
       const g = new PerformanceObserver((l) => { for (const e of l.getEntries()) uzun.push(e.duration); });
       g.observe({ type: 'longtask', buffered: false });
       const t0 = performance.now();
+      // three user actions, each its own task as the browser runs them: a count typed, the product
+      // dialog opened, the new price saved
+      const kare = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
       const adet = document.querySelector('#satirlar tr[data-id] .adet-g');
       adet.value = '3';
       adet.dispatchEvent(new Event('change', { bubbles: true }));
+      await kare();
       const S = window.RAFLIN;
       S.urunAc(S.U[1]);
+      await kare();
       document.getElementById('uFiyat').value = '77,70';
       document.getElementById('uKaydet').click();
       // the deferred write runs on its own (350 ms later, in steps); 3 s is ample for it here
