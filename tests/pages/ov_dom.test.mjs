@@ -12,6 +12,8 @@ before(async () => {
   await sayfa.clock.install();
   await sayfa.route('**/*', (r) => r.fulfill({ contentType: 'text/html; charset=utf-8', body: '<!doctype html><body><main></main></body>' }));
   await sayfa.goto('http://sayfa.test/');
+  // time moves only with runFor: on a busy machine real time would carry the notices away early
+  await sayfa.clock.pauseAt(await sayfa.evaluate(() => Date.now() + 1000));
   await sayfa.addScriptTag({ content: kutuphane });
 });
 after(() => tarayici?.close());

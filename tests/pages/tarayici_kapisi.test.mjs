@@ -80,14 +80,14 @@ test('a large list is written in pieces and arrives whole, with the changed prod
   const tarayici = await tarayiciAc();
   try {
     const sayfa = await tarayici.newPage();
-    const parcalar = [];
-    await sayfa.exposeFunction('__parca', (n) => parcalar.push(n));
+    // the pieces the page sends, counted in the page
     await sayfa.addInitScript(() => {
+      window.__parcalar = [];
       const bekle = setInterval(() => {
         if (typeof window.ovVeriParca !== 'function') return;
         clearInterval(bekle);
         const o = window.ovVeriParca;
-        window.ovVeriParca = function (oturum, parca, ilk) { window.__parca(parca.length); return o.call(this, oturum, parca, ilk); };
+        window.ovVeriParca = function (oturum, parca, ilk) { window.__parcalar.push(parca.length); return o.call(this, oturum, parca, ilk); };
       }, 1);
     });
     await sayfa.goto(p.adres);
@@ -97,6 +97,7 @@ test('a large list is written in pieces and arrives whole, with the changed prod
     assert.equal(d.length, 6000);
     assert.deepEqual(d.map(({ degisti, ...u }) => u), urunler.map((u, i) => (i === 4321 ? { ...u, adet: 7 } : u)));
     assert.deepEqual(d.filter((u) => u.degisti).map((u) => u.id), ['u4321']);
+    const parcalar = await sayfa.evaluate(() => window.__parcalar);
     assert.ok(parcalar.length > 1, `${parcalar.length} pieces`);
   } finally {
     await tarayici.close();
