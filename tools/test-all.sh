@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 bash tools/kur.sh hepsi
 
+# Habits before the build: JavaScript lint (ESLint's recommended rules, eslint.config.mjs).
+npx --no-install eslint .
+
 cmake --preset linux
 cmake --build --preset linux
 ctest --preset linux

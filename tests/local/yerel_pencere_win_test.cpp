@@ -52,8 +52,8 @@ TEST(YerelPencere, KioskTamEkranaGecer) {
     ASSERT_EQ(html.size(), 1u);
     EXPECT_EQ(html[0], yerelSayfa("tarvik"));
     const auto betikler = sahte.kayit(L"AddScript");
-    ASSERT_EQ(betikler.size(), 19u);  // bridge, nine window bindings, integration script, eight local bindings
-    EXPECT_EQ(betikler[18].rfind("(function() { var name = \"ovKapat\";", 0), 0u);
+    ASSERT_EQ(betikler.size(), 22u);  // bridge, nine window bindings, integration script, eleven local bindings
+    EXPECT_EQ(betikler[21].rfind("(function() { var name = \"ovKapat\";", 0), 0u);
 }
 
 // Closed before its start-up task wakes: the task must not reach the destroyed window. The task

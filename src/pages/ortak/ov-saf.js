@@ -206,7 +206,7 @@
   // Folding makes the Turkish and the plain lower case of I and İ the same, so the plain (fast)
   // lower-casing serves: "İ" becomes "i" and a combining dot, which goes.
   function katla(v) {
-    return (v ? String(v) : '').toLowerCase().replace(/[şçğıöüâîû\u0307]/g, function (c) { return KATLA[c]; });
+    return (v ? String(v) : '').toLowerCase().replace(/[şçğıöüâîû]|\u0307/g, function (c) { return KATLA[c]; });
   }
 
   // Header words of each field, as shops' spreadsheets and Turkish ERP exports name them.

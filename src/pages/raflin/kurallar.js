@@ -38,7 +38,7 @@
     var A = OV.ustuneKoy(varsayilanAyar(), kayitli), v = varsayilanAyar();
     A.bosluk = Math.min(6, Math.max(0, A.bosluk));
     if (!/^#[0-9a-f]{6}$/i.test(A.renk)) A.renk = v.renk;
-    if (!YUVARLAMA_DEGERLERI.hasOwnProperty(A.yuv)) A.yuv = v.yuv;
+    if (!Object.prototype.hasOwnProperty.call(YUVARLAMA_DEGERLERI, A.yuv)) A.yuv = v.yuv;
     if (A.cozunurluk !== undefined && (A.cozunurluk === null || typeof A.cozunurluk !== 'object' || Array.isArray(A.cozunurluk))) delete A.cozunurluk;
     return A;
   }
