@@ -170,17 +170,24 @@
         return { ok: true, deger: deger };
       }
       if (!r || !r.cakisma || deneme >= 5) return { ok: false };
-      return surumluOku(ad).then(function (onlarMetni) {
-        var onlar = coz(onlarMetni);
-        var b = OV.belgeBirlestir(taban, deger, onlar, simdi);
-        b.kaybeden += ustuneYazilan(ad, onlar);
-        return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
-          if (s.ok) {
-            s.birlesti = true;
-            s.kaybeden = (s.kaybeden || 0) + b.kaybeden;
-          }
-          return s;
-        });
+      return birlestirVeYaz(ad, taban, deger, simdi, deneme);
+    });
+  }
+
+  // Another writer came first: their document is read, merged with ours over the base, and
+  // written again (at most five times); the answer says that a merge took place and how many of
+  // our changes gave way.
+  function birlestirVeYaz(ad, taban, deger, simdi, deneme) {
+    return surumluOku(ad).then(function (onlarMetni) {
+      var onlar = coz(onlarMetni);
+      var b = OV.belgeBirlestir(taban, deger, onlar, simdi);
+      b.kaybeden += ustuneYazilan(ad, onlar);
+      return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
+        if (s.ok) {
+          s.birlesti = true;
+          s.kaybeden = (s.kaybeden || 0) + b.kaybeden;
+        }
+        return s;
       });
     });
   }
@@ -205,19 +212,7 @@
         return { ok: true, deger: deger };
       }
       if (!r || !r.cakisma || deneme >= 5) return { ok: false };
-      var taban0 = coz(tabanMetni);
-      return surumluOku(ad).then(function (onlarMetni) {
-        var onlar = coz(onlarMetni);
-        var b = OV.belgeBirlestir(taban0, deger, onlar, simdi);
-        b.kaybeden += ustuneYazilan(ad, onlar);
-        return surumluYaz(ad, b.deger, deneme + 1).then(function (s) {
-          if (s.ok) {
-            s.birlesti = true;
-            s.kaybeden = (s.kaybeden || 0) + b.kaybeden;
-          }
-          return s;
-        });
-      });
+      return birlestirVeYaz(ad, coz(tabanMetni), deger, simdi, deneme);
     });
   }
 
