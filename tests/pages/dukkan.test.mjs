@@ -81,14 +81,17 @@ test('search without Turkish letters, one category per spelling, keys after tick
   ];
   const r = await raflinAc(tarayici, { belgeler: { urunler, 'etiket-ayar': { yuv: '0.9' } } });
   const { sayfa } = r;
-  const gorunen = () => sayfa.$$eval('#satirlar tr[data-id]', (e) => e.map((x) => x.dataset.id).join(''));
   try {
-    for (const [tam, katli] of [['Şeker', 'seker'], ['ŞEKER', 'SEKER'], ['Çay', 'cay'], ['İnci', 'INCI'], ['Kıyma', 'kiyma']]) {
+    // the exact and the folded search show the same rows (the search redraws after a short pause,
+    // so each waits for its own rows)
+    const satirlarOlsun = (b) => sayfa.waitForFunction((x) => [...document.querySelectorAll('#satirlar tr[data-id]')].map((t) => t.dataset.id).join('') === x, b);
+    for (const [tam, katli, beklenen] of [['Şeker', 'seker', 'a'], ['ŞEKER', 'SEKER', 'a'], ['Çay', 'cay', 'b'], ['İnci', 'INCI', 'c'], ['Kıyma', 'kiyma', 'c']]) {
       await sayfa.fill('#ara', tam);
-      await sayfa.waitForFunction((n) => document.querySelectorAll('#satirlar tr[data-id]').length === n, 1);
-      const once = await gorunen();
+      await satirlarOlsun(beklenen);
+      await sayfa.fill('#ara', 'zzz');
+      await satirlarOlsun('');
       await sayfa.fill('#ara', katli);
-      await sayfa.waitForFunction((b) => [...document.querySelectorAll('#satirlar tr[data-id]')].map((x) => x.dataset.id).join('') === b, once);
+      await satirlarOlsun(beklenen);
     }
     await sayfa.fill('#ara', '');
     assert.deepEqual(await sayfa.$$eval('#kategori option', (e) => e.map((o) => o.textContent)), ['Tüm kategoriler', 'Bakliyat', 'Kırtasiye']);
