@@ -41,6 +41,30 @@ test('filters, search text and counters', () => {
   assert.deepEqual(duz(RAF.kategoriler(K)), ['Bakliyat', 'içecek']);
   assert.equal(RAF.suz(K, { kategori: 'Bakliyat' }, {}).length, 4);
   assert.equal(RAF.suz(K, { kategori: 'içecek' }, {}).length, 2);
+  // Counters kept up to date per change agree with a recount; a change they cannot follow asks for one.
+  const L = ['İçecek', 'içecek', 'Kırtasiye', '', 'Kırtasiye'].map((kategori, i) => ({ id: 'p' + i, ad: 'x', fiyat: 10, eski: 0, basildi: 9, fiyatTarih: 5, kategori }));
+  const durum = (s) => ({ urun: s.urun, degisen: s.degisen, indirim: s.indirim, kategoriler: duz(RAF.kategoriAdlari(s.yazim)) });
+  for (const [ne, degistir, izlenir] of [
+    ['price after printing', (u) => { u.fiyatTarih = 20; }, true],
+    ['discount', (u) => { u.eski = 15; }, true],
+    ['printed', (u) => { u.basildi = 30; }, true],
+    ['to another spelling in use', (u) => { u.kategori = 'içecek'; }, true],
+    ['a category name that is new', (u) => { u.kategori = 'Fırın'; }, false],
+    ['the last of a name', (u) => { u.kategori = 'İçecek'; }, false],  // p1 was the only 'içecek'
+  ]) {
+    const U2 = L.map((u) => ({ ...u })), s = RAF.sayimKur(U2);
+    const u = ne === 'the last of a name' ? U2[1] : U2[2];
+    degistir(u);
+    assert.equal(RAF.sayimGuncelle(s, U2, [u]), izlenir, ne);
+    if (izlenir) assert.deepEqual(durum(s), durum(RAF.sayimKur(U2)), ne);
+  }
+  const U3 = L.map((u) => ({ ...u })), s3 = RAF.sayimKur(U3);
+  assert.equal(RAF.sayimGuncelle(s3, U3, [{ id: 'yok' }]), false, 'unknown id');
+  assert.equal(RAF.sayimGuncelle(s3, U3.slice(1), []), false, 'another list');
+  U3.push({ id: 'p9', ad: 'y' });
+  assert.equal(RAF.sayimGuncelle(s3, U3, []), false, 'longer list');
+  const U4 = [{ id: 'a', ad: 'x' }, { id: 'a', ad: 'y' }];
+  assert.equal(RAF.sayimGuncelle(RAF.sayimKur(U4), U4, []), false, 'repeated id');
   assert.equal(RAF.sinirSatiri(601), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
   assert.deepEqual(['7', '0', '150', 'x', '', '3,8'].map(RAF.adetOku), [7, 1, 99, 1, 1, 3]);
 });

@@ -57,7 +57,7 @@
       return;
     }
     if (r.yeni) S.secili[r.urun.id] = 1;
-    S.kaydet();
+    S.kaydet(r.yeni ? null : [r.urun]);
     if (r.yeni) S.ciz();
     else S.urunDegisti(r.urun);
     kapat('dUrun');

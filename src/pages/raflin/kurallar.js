@@ -87,24 +87,57 @@
     return k;
   }
 
-  function sayaclar(U, secili) {
-    var s = { urun: U.length, degisen: 0, indirim: 0, secili: Object.keys(secili).length };
+  // Counters kept up to date: over 50,000 products a recount after every keystroke would stop
+  // the page. sayimKur(products) counts the list and remembers each product's share by id;
+  // sayimGuncelle(count, products, changed) moves the totals by the changed products' difference,
+  // or answers false where the list must be counted again (another list or length, an unknown
+  // or repeated id, a category name that comes or goes).
+  function urunPayi(u) { return { d: degisenMi(u) ? 1 : 0, i: OV.indirimdeMi(u) ? 1 : 0, k: u.kategori || '' }; }
+  function sayimKur(U) {
+    var s = { liste: U, urun: U.length, degisen: 0, indirim: 0, yazim: new Map(), paylar: new Map(), tekil: true };
     U.forEach(function (u) {
-      if (degisenMi(u)) s.degisen++;
-      if (OV.indirimdeMi(u)) s.indirim++;
+      var p = urunPayi(u);
+      if (s.paylar.has(u.id)) s.tekil = false;
+      s.paylar.set(u.id, p);
+      s.degisen += p.d;
+      s.indirim += p.i;
+      if (p.k) s.yazim.set(p.k, (s.yazim.get(p.k) || 0) + 1);
     });
     return s;
   }
+  function sayimGuncelle(s, U, degisenler) {
+    if (!s.tekil || s.liste !== U || s.urun !== U.length) return false;
+    var yeni = [];
+    for (var i = 0; i < degisenler.length; i++) {
+      var u = degisenler[i], o = s.paylar.get(u.id), p = urunPayi(u);
+      if (!o) return false;
+      if (p.k !== o.k && ((p.k && !s.yazim.has(p.k)) || (o.k && s.yazim.get(o.k) === 1))) return false;
+      yeni.push([u.id, o, p]);
+    }
+    yeni.forEach(function (x) {
+      var o = x[1], p = x[2];
+      s.degisen += p.d - o.d;
+      s.indirim += p.i - o.i;
+      if (o.k) s.yazim.set(o.k, s.yazim.get(o.k) - 1);
+      if (p.k) s.yazim.set(p.k, s.yazim.get(p.k) + 1);
+      s.paylar.set(x[0], p);
+    });
+    return true;
+  }
+
+  function sayaclar(U, secili) {
+    var s = sayimKur(U);
+    return { urun: s.urun, degisen: s.degisen, indirim: s.indirim, secili: Object.keys(secili).length };
+  }
 
   var siralayici = new Intl.Collator('tr');
-  // kategoriler(products) → one name per category, letter case aside (Turkish rules), each in
-  // its most common spelling (the first seen on a tie)
-  function kategoriler(U) {
-    var g = {}, kucukler = {};  // a list has few category names: each lower-cased once
-    U.forEach(function (u) {
-      if (!u.kategori) return;
-      var k = kucukler[u.kategori] || (kucukler[u.kategori] = OV.kucuk(u.kategori)), e = g[k] || (g[k] = { say: {}, ilk: u.kategori });
-      e.say[u.kategori] = (e.say[u.kategori] || 0) + 1;
+  // kategoriAdlari(spelling → count, in the order first seen) → one name per category, letter
+  // case aside (Turkish rules), each in its most common spelling (the first seen on a tie)
+  function kategoriAdlari(yazim) {
+    var g = {};
+    yazim.forEach(function (n, y) {
+      var k = OV.kucuk(y), e = g[k] || (g[k] = { say: {}, ilk: y });
+      e.say[y] = n;
     });
     return Object.keys(g).map(function (k) {
       var e = g[k], en = e.ilk;
@@ -112,6 +145,7 @@
       return en;
     }).sort(siralayici.compare);
   }
+  function kategoriler(U) { return kategoriAdlari(sayimKur(U).yazim); }
 
   var SINIR = 600;
   function sinirSatiri(n) { return 'İlk 600 ürün gösteriliyor — aramayı daraltın (' + n + ' sonuç).'; }
@@ -609,7 +643,8 @@
     SABLON: SABLON, RENKLER: RENKLER, GORUNUM: GORUNUM, ISLEMLER: ISLEMLER, YUVARLAMA: YUVARLAMA, SINIR: SINIR,
     varsayilanAyar: varsayilanAyar, ayarKur: ayarKur, sablonBul: sablonBul,
     degisenMi: degisenMi, barkodHatali: barkodHatali,
-    suz: suz, aramaMetni: aramaMetni, sayaclar: sayaclar, kategoriler: kategoriler, sinirSatiri: sinirSatiri, adetOku: adetOku,
+    suz: suz, aramaMetni: aramaMetni, sayaclar: sayaclar, kategoriler: kategoriler,
+    sayimKur: sayimKur, sayimGuncelle: sayimGuncelle, kategoriAdlari: kategoriAdlari, sinirSatiri: sinirSatiri, adetOku: adetOku,
     bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,

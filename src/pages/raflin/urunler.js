@@ -7,9 +7,11 @@
   // U products in display order, secili selection (id → 1, never stored), A label settings, K ERP record
   var S = kok.RAFLIN = { U: [], secili: {}, A: RAF.varsayilanAyar(), K: {}, bolum: 'urunler' };
 
-  S.kaydet = function () {
+  // kaydet(changed products?): the list is written (deferred) and counted; with the products that
+  // changed in place the counters follow them instead of going over the whole list
+  S.kaydet = function (degisenler) {
     OV.yaz('urunler', S.U);
-    S.say();
+    S.say(degisenler);
   };
 
   S.bul = function (id) {
@@ -19,8 +21,10 @@
 
   // ---- counters, categories --------------------------------------------------------------
 
-  S.say = function () {
-    var s = RAF.sayaclar(S.U, S.secili);
+  var sayim = null, cizilenKategoriler = null;
+  S.say = function (degisenler) {
+    if (!degisenler || !sayim || !RAF.sayimGuncelle(sayim, S.U, degisenler)) sayim = RAF.sayimKur(S.U);
+    var s = { urun: sayim.urun, degisen: sayim.degisen, indirim: sayim.indirim, secili: Object.keys(S.secili).length };
     $('rUrun').textContent = s.urun;
     $('sUrun').textContent = s.urun;
     $('sDegisen').textContent = s.degisen;
@@ -33,7 +37,10 @@
     $('kIndirim').textContent = s.indirim + ' ürün';
     $('kHepsi').textContent = s.urun + ' ürün';
     $('bToplu').disabled = !s.secili;
-    var kat = RAF.kategoriler(S.U), liste = $('kategori'), secilen = liste.value;
+    // the category lists are drawn again only when their names change
+    var kat = RAF.kategoriAdlari(sayim.yazim), liste = $('kategori'), secilen = liste.value;
+    if (cizilenKategoriler === kat.join('\n')) return;
+    cizilenKategoriler = kat.join('\n');
     liste.innerHTML = '<option value="">Tüm kategoriler</option>' +
       kat.map(function (k) { return '<option>' + OV.esc(k) + '</option>'; }).join('');
     liste.value = kat.indexOf(secilen) >= 0 ? secilen : '';
@@ -105,7 +112,7 @@
       if (ac) S.secili[u.id] = 1;
       else delete S.secili[u.id];
     });
-    S.say();
+    S.say([]);
     S.ciz();
   });
 
@@ -118,13 +125,13 @@
       if (e.target.checked) S.secili[u.id] = 1;
       else delete S.secili[u.id];
       tr.classList.toggle('secili', e.target.checked);
-      S.say();
+      S.say([]);
       var l = S.suzulmus();
       $('hepsi').checked = l.length > 0 && l.every(function (x) { return S.secili[x.id]; });
     } else if (e.target.classList.contains('adet-g')) {
       u.adet = RAF.adetOku(e.target.value);
       e.target.value = u.adet;
-      S.kaydet();
+      S.kaydet([u]);
     }
   });
   tablo.addEventListener('click', function (e) {
