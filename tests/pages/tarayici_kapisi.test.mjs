@@ -99,6 +99,11 @@ test('a large list is written in pieces and arrives whole, with the changed prod
     assert.deepEqual(d.filter((u) => u.degisti).map((u) => u.id), ['u4321']);
     const parcalar = await sayfa.evaluate(() => window.__parcalar);
     assert.ok(parcalar.length > 1, `${parcalar.length} pieces`);
+    // a second write is measured from what the first wrote: only the newly changed product is marked
+    const ilk = d[4321].degisti;
+    await sayfa.evaluate(() => { RAFLIN.U[17].ad = 'Yeni ad "x"'; RAFLIN.kaydet(); });
+    const d2 = await belgeBekle(p, 'urunler', (x) => x[17].ad === 'Yeni ad "x"');
+    assert.deepEqual(d2.filter((u) => u.degisti).map((u) => [u.id, u.degisti === ilk]), [['u17', false], ['u4321', true]]);
   } finally {
     await tarayici.close();
     await p.kapat();

@@ -16,7 +16,7 @@
   // A list is written in small steps where the program takes a text in pieces: the page never
   // stops for the whole list at once (serialising 50,000 products, or handing 12 MB to one call).
   var parcali = surumlu && typeof kok.ovVeriParca === 'function' && typeof kok.ovVeriYazParcali === 'function';
-  var tabanOgeleri = {};  // document name → Map(id → that product's JSON in the base), made when needed
+  var tabanOgeleri = {};  // document name → Dizin of the base (each product's JSON in it), made when needed
   var gonderim = 0, acele = false;
 
   function coz(metin) {
@@ -76,14 +76,32 @@
     });
   }
 
-  // tabanOgeleriKur(name) → promise of Map(id → JSON of the product) of the base text, read in
-  // steps: the text is cut at its top-level commas, each product read and written back as the
-  // page's own JSON.stringify writes it (so that an unchanged product compares equal).
+  // A list as one text and where each product's JSON starts and ends in it, by id. A product's
+  // new JSON is compared in place: no string per product is kept between writes (50,000 of them
+  // would make every collection of the page's memory slower).
+  function Dizin() { this.metin = ''; this.yer = new Map(); this.bas = []; this.son = []; }
+  Dizin.prototype.ekle = function (id, bas, son) {
+    this.yer.set(id, this.bas.length);
+    this.bas.push(bas);
+    this.son.push(son);
+  };
+  Dizin.prototype.ayni = function (id, j) {
+    var k = this.yer.get(id);
+    return k !== undefined && this.son[k] - this.bas[k] === j.length && this.metin.startsWith(j, this.bas[k]);
+  };
+  Dizin.prototype.oku = function (id) {
+    var k = this.yer.get(id);
+    return k === undefined ? null : coz(this.metin.slice(this.bas[k], this.son[k]));
+  };
+
+  // tabanOgeleriKur(name) → promise of the Dizin of the base text, read in steps: the text is cut
+  // at its top-level commas, each product read and written back as the page's own JSON.stringify
+  // writes it (so that an unchanged product compares equal).
   function tabanOgeleriKur(ad) {
     if (tabanOgeleri[ad]) return Promise.resolve(tabanOgeleri[ad]);
-    var metin = tabanlar[ad] || '', harita = new Map(), ogeler = [];
+    var metin = tabanlar[ad] || '', dizin = new Dizin(), ogeler = [], yazilar = [], konum = 1;
     var i = metin.indexOf('['), derin = 0, dizgede = false, bas = i + 1, j = i + 1;
-    if (i < 0) return Promise.resolve(tabanOgeleri[ad] = harita);
+    if (i < 0) return Promise.resolve(tabanOgeleri[ad] = dizin);
     var adim = 1 << 16;
     return dilimle(Math.ceil((metin.length - i) / adim), function (k) {
       // j goes on from where the last step stopped (an escape may have carried it one further)
@@ -103,16 +121,23 @@
     }).then(function () {
       return dilimle(ogeler.length, function (k) {
         var u = coz(ogeler[k]);
-        if (u && typeof u === 'object' && !Array.isArray(u)) harita.set(u.id, JSON.stringify(u));
+        if (!u || typeof u !== 'object' || Array.isArray(u)) return;
+        var y = JSON.stringify(u);
+        yazilar.push(y);
+        dizin.ekle(u.id, konum, konum + y.length);
+        konum += y.length + 1;
       });
-    }).then(function () { return (tabanOgeleri[ad] = harita); });
+    }).then(function () {
+      dizin.metin = '[' + yazilar.join(',') + ']';
+      return (tabanOgeleri[ad] = dizin);
+    });
   }
 
   // parcaliYaz(name, list, now) → promise of the store's answer: every product that differs from
   // the base gets `degisti` = now, the text is made and sent in pieces, then written against the
   // revision it was based on.
   function parcaliYaz(ad, liste, simdi) {
-    var parcalar = [], yeni = new Map(), oturum = ad + ':' + (++gonderim), birikim = [], boy = 0;
+    var parcalar = [], yeni = new Dizin(), oturum = ad + ':' + (++gonderim), birikim = [], boy = 0, konum = 1;
     // pieces of about PARCA characters, each ending between two products
     var ekle = function (j, son) {
       birikim.push(j);
@@ -128,10 +153,12 @@
       return dilimle(liste.length, function (k) {
         var u = liste[k], j = JSON.stringify(u);
         if (u !== null && typeof u === 'object' && !Array.isArray(u)) {
-          if (eski.get(u.id) !== j) { u.degisti = simdi; j = JSON.stringify(u); }
-          yeni.set(u.id, j);
+          if (!eski.ayni(u.id, j)) { u.degisti = simdi; j = JSON.stringify(u); }
+          yeni.ekle(u.id, konum, konum + j.length);
         }
-        ekle(j === undefined ? 'null' : j, k === liste.length - 1);
+        if (j === undefined) j = 'null';
+        konum += j.length + 1;
+        ekle(j, k === liste.length - 1);
       });
     }).then(function () {
       var zincir = Promise.resolve(true);
@@ -143,8 +170,10 @@
       if (!ok) return { ok: false };
       return kok.ovVeriYazParcali(ad, oturum, surumler[ad]);
     }).then(function (r) {
-      if (r && r.ok) tabanOgeleri[ad] = yeni;
-      return { r: r, metin: r && r.ok ? parcalar.join('') : '' };
+      if (!r || !r.ok) return { r: r, metin: '' };
+      yeni.metin = parcalar.join('');
+      tabanOgeleri[ad] = yeni;
+      return { r: r, metin: yeni.metin };
     });
   }
 
@@ -206,7 +235,7 @@
         deger.forEach(function (u) { if (u && u.degisti === simdi) degisen.push(u); });
         // what these products were before: only they are read from the base
         degisen.forEach(function (u) {
-          var o = eskiOgeler.has(u.id) ? coz(eskiOgeler.get(u.id)) : null;
+          var o = eskiOgeler.oku(u.id);
           dm[u.id] = { t: simdi, yazilan: JSON.parse(JSON.stringify(u)), onceki: o || {} };
         });
         return { ok: true, deger: deger };
