@@ -18,7 +18,7 @@
 #include "ortak/bellek.hpp"
 #include "ortak/json_hizli.hpp"
 #include "local/depo.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@ mkdir -p "$cikti/yeni" "$cikti/dis"
 [ -d "$cikti/dis/nlohmann" ] || cp -r "$(dirname "$(find /usr/include -path '*/nlohmann/json.hpp' | head -1)")" "$cikti/dis/"
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Isrc -I"$cikti/dis" tests/fuzz/cagri_fuzz.cpp src/host/baglama.cpp src/ortak/json_hizli.cpp src/ortak/metin.cpp \
-    src/ortak/gunluk.cpp src/window/yerlesim.cpp src/startup/klasor.cpp src/startup/klasor_posix.cpp src/startup/yol.cpp src/ortak/dosya_posix.cpp \
+    src/ortak/gunluk.cpp src/window/yerlesim.cpp src/ortak/klasor.cpp src/ortak/klasor_posix.cpp src/ortak/yol.cpp src/ortak/dosya_posix.cpp \
     -o "$cikti/cagri_fuzz"
 # Replay: every committed input must pass.
 "$cikti/cagri_fuzz" -runs=0 tests/fuzz/korpus 2>"$cikti/tekrar.log" || { tail -40 "$cikti/tekrar.log"; exit 1; }

@@ -6,8 +6,8 @@
 #include "install/kurulum.hpp"
 #include "ortak/gomulu.hpp"
 #include "startup/katalog.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 #include "window/pencere.hpp"
 
 namespace {

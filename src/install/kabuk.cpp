@@ -1,8 +1,8 @@
 #include "install/kabuk.hpp"
 
 #include "startup/katalog.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 std::string tekTirnak(std::string_view d) {
     std::string out = "'";

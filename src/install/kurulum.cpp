@@ -6,9 +6,9 @@
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "startup/katalog.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "startup/mesaj.hpp"
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 constexpr const char* kKabukAdi = "ORVİKA Masaüstü";

@@ -5,9 +5,9 @@
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "ortak/metin.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "startup/mesaj.hpp"
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 std::string kaldirmaAnahtari(const uygulama& u) {
     return "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-" + u.Anahtar;
@@ -25,9 +25,9 @@ std::string tekilKisayolBetigi(const uygulama& u, const std::string& exe, const 
 }
 
 Sonuc<std::string> tekilKur(const uygulama& u) {
-    const std::string klasor = tekilKlasor(u);
+    const std::string klasor = tekilKlasor(u.Anahtar);
     if (auto h = klasorOlustur(klasor)) return {{}, h};
-    const std::string exe = yolBirlestir({klasor, tekilDosya(u)});
+    const std::string exe = yolBirlestir({klasor, tekilDosya(u.Anahtar)});
     if (auto h = kendiniKopyala(exe)) return {{}, h};
     const std::string simge = yolBirlestir({klasor, u.Anahtar + ".ico"});
     if (const auto ico = gomuluOku("simge/" + u.Anahtar + ".ico")) (void)dosyaYaz(simge, *ico);
@@ -44,6 +44,6 @@ void tekilKaldir(const uygulama& u) {
     (void)dosyaSil(yolBirlestir({masaustu(), lnk}));
     klasorBossaSil(baslatKlasoru());
     (void)ps(kayitSilBetigi(kaldirmaAnahtari(u)));
-    gecikmeliSil(tekilKlasor(u));
+    gecikmeliSil(tekilKlasor(u.Anahtar));
     mesaj(ad, ad + " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
 }

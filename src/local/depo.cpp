@@ -10,8 +10,8 @@
 #include "ortak/json_hizli.hpp"
 #include "ortak/metin.hpp"
 #include "startup/katalog.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 // One lock file for the data folder: every write of every document is short, and one lock keeps

@@ -1,6 +1,6 @@
 #include "local/depo.hpp"
 #include "ortak/surec.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 // The desktop's file manager, when a session bus offers one; otherwise the file is not shown.
 void dosyayiGoster(const std::string& yol) {

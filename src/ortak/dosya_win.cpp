@@ -5,7 +5,7 @@
 
 #include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 // Virus scanners and indexers hold fresh files for a moment: these errors are worth a retry.

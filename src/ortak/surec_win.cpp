@@ -3,8 +3,8 @@
 #include "ortak/komut.hpp"
 #include "ortak/surec.hpp"
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 

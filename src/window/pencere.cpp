@@ -5,9 +5,9 @@
 #include "ortak/metin.hpp"
 #include "startup/ayarlar.hpp"
 #include "startup/katalog.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "startup/mesaj.hpp"
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 #include "window/adres.hpp"
 #include "window/pencere_islemleri.hpp"
 

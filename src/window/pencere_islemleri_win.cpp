@@ -7,8 +7,8 @@
 #include "ortak/gomulu.hpp"
 #include "ortak/surec.hpp"
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 #include "window/pencere_islemleri.hpp"
 
 namespace {

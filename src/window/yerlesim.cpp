@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "ortak/dosya.hpp"
 
 std::string yerlesimDosyasi(std::string_view anahtar) {

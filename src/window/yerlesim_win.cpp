@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "window/pencere_islemleri.hpp"
 #include "window/yerlesim.hpp"
 

@@ -12,7 +12,7 @@
 #include "fakes/sahte_istemci_win.hpp"
 #include "install/kabuk.hpp"
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 // The runs recorded so far (PowerShell's, or another recording double's): each run's arguments. Every script must start
 // with the stop-on-error preference; it is checked here and taken off, so that tests compare the

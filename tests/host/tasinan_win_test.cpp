@@ -9,7 +9,7 @@
 #include "fakes/sahte_istemci_win.hpp"
 #include "host/webview2/yukleyici.hpp"
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "fakes/sahte_istemci_win.hpp"
 #include "host/webview.hpp"
 #include "host/webview2/yukleyici.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "install/kurulum.hpp"
 #include "ortak/gomulu.hpp"
 #include "startup/katalog.hpp"
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "install/tekil.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 
@@ -179,7 +179,7 @@ TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
 TEST_F(KurulumTesti, YuzdeIsaretliKlasorLiteralKalir) {
     // A profile folder such as "A%OS%B" must reach the remover as it is, never expanded.
     ortamAyarla("LOCALAPPDATA", kok_ + "\\A%OS%B");
-    const std::string betik = "Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(tekilKlasor(yerelKatalog()[0])) +
+    const std::string betik = "Start-Sleep -Seconds 2;Remove-Item -LiteralPath " + tekTirnak(tekilKlasor(yerelKatalog()[0].Anahtar)) +
                               " -Recurse -Force -ErrorAction SilentlyContinue";
     EXPECT_EQ(literaller(betik), std::vector<std::string>{kok_ + "\\A%OS%B\\Programs\\ORVIKA-raflin"});
 }

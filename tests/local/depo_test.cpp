@@ -5,7 +5,7 @@
 
 #include "local/depo.hpp"
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "fakes/sahte_istemci_win.hpp"
 #include "local/depo.hpp"
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 namespace {
 

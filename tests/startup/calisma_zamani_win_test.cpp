@@ -11,7 +11,7 @@
 #include "fakes/surec_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
-#include "startup/giris.hpp"
+#include "uygulama/giris.hpp"
 
 namespace {
 

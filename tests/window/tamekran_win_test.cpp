@@ -7,8 +7,8 @@
 
 #include "fakes/sahte_istemci_win.hpp"
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 #include "window/pencere_islemleri.hpp"
 
 namespace {

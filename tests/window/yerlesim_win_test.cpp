@@ -5,7 +5,7 @@
 
 #include "fakes/sahte_istemci_win.hpp"
 #include "ortak/dosya.hpp"
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 #include "window/pencere_islemleri.hpp"
 #include "window/yerlesim.hpp"
 #include "window/yerlesim_win.hpp"

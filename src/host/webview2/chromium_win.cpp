@@ -7,8 +7,8 @@
 #include "host/webview2/yukleyici_win.hpp"
 #include "ortak/gunluk.hpp"
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 

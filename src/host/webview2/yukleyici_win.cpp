@@ -8,8 +8,8 @@
 #include "ortak/dosya.hpp"
 #include "ortak/metin.hpp"
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 

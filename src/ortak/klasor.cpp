@@ -1,6 +1,6 @@
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 std::string yerel(const OrtamOkuyucu& ortam) {
     const std::string la = ortam("LOCALAPPDATA");
@@ -13,13 +13,13 @@ std::string kurulumKlasoru(const OrtamOkuyucu& ortam) { return yolBirlestir({yer
 
 std::string veriKlasoru(const OrtamOkuyucu& ortam) { return yolBirlestir({yerel(ortam), "ORVIKA", "Veri"}); }
 
-std::string tekilKlasor(const OrtamOkuyucu& ortam, const uygulama& u) {
-    return yolBirlestir({yerel(ortam), "Programs", "ORVIKA-" + u.Anahtar});
+std::string tekilKlasor(const OrtamOkuyucu& ortam, std::string_view anahtar) {
+    return yolBirlestir({yerel(ortam), "Programs", "ORVIKA-" + std::string(anahtar)});
 }
 
-std::string tekilDosya(const uygulama& u) {
+std::string tekilDosya(std::string_view anahtar) {
     std::string ad;
-    for (char c : u.Anahtar) {
+    for (char c : anahtar) {
         if (c == '-') continue;
         ad += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "startup/giris.hpp"
+#include "uygulama/giris.hpp"
 
 namespace {
 

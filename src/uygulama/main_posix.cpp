@@ -2,7 +2,7 @@
 
 #include "host/browser/tarayici.hpp"
 #include "ortak/bellek.hpp"
-#include "startup/platform.hpp"
+#include "uygulama/platform.hpp"
 
 int main(int argc, char** argv) {
     bellekAyarla();

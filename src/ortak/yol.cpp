@@ -1,4 +1,4 @@
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 #include <vector>
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "startup/katalog.hpp"
 
 // Reads an environment variable; empty when unset.
 using OrtamOkuyucu = std::function<std::string(std::string_view)>;
@@ -13,8 +12,9 @@ using OrtamOkuyucu = std::function<std::string(std::string_view)>;
 std::string yerel(const OrtamOkuyucu& ortam);
 std::string kurulumKlasoru(const OrtamOkuyucu& ortam);
 std::string veriKlasoru(const OrtamOkuyucu& ortam);
-std::string tekilKlasor(const OrtamOkuyucu& ortam, const uygulama& u);
-std::string tekilDosya(const uygulama& u);
+// A standalone program's own folder and file name, by its catalogue key ("raflin").
+std::string tekilKlasor(const OrtamOkuyucu& ortam, std::string_view anahtar);
+std::string tekilDosya(std::string_view anahtar);
 // True when the executable's folder is the install folder (letter case ignored).
 bool kuruluMu(const OrtamOkuyucu& ortam, const std::optional<std::string>& programYolu);
 
@@ -24,7 +24,7 @@ std::optional<std::string> calisanProgramYolu();
 std::string yerel();
 std::string kurulumKlasoru();
 std::string veriKlasoru();
-std::string tekilKlasor(const uygulama& u);
+std::string tekilKlasor(std::string_view anahtar);
 bool kuruluMu();
 // Folder under the user's documents that exports go to ("ORVİKA", with the dotted İ).
 std::string disaKlasoru();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST(Klasor, Klasorler) {
     const auto o = ortam({{"LOCALAPPDATA", "C:\\Users\\Ayşe\\AppData\\Local"}});
     EXPECT_EQ(kurulumKlasoru(o), "C:\\Users\\Ayşe\\AppData\\Local\\Programs\\ORVIKA");
     EXPECT_EQ(veriKlasoru(o), "C:\\Users\\Ayşe\\AppData\\Local\\ORVIKA\\Veri");
-    EXPECT_EQ(tekilKlasor(o, yerelKatalog()[0]), "C:\\Users\\Ayşe\\AppData\\Local\\Programs\\ORVIKA-raflin");
-    EXPECT_EQ(tekilDosya(yerelKatalog()[0]), "RAFLIN.exe");
-    EXPECT_EQ(tekilDosya(uygulama{"a-b-c", "", "", "", ""}), "ABC.exe");
+    EXPECT_EQ(tekilKlasor(o, "raflin"), "C:\\Users\\Ayşe\\AppData\\Local\\Programs\\ORVIKA-raflin");
+    EXPECT_EQ(tekilDosya("raflin"), "RAFLIN.exe");
+    EXPECT_EQ(tekilDosya("a-b-c"), "ABC.exe");
 }
 
 TEST(Klasor, KuruluMu) {

@@ -2,6 +2,6 @@
 // The Platform of the machine the program runs on.
 #include <memory>
 
-#include "startup/giris.hpp"
+#include "uygulama/giris.hpp"
 
 std::unique_ptr<Platform> sistemPlatformu();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "startup/klasor.hpp"
+#include "ortak/klasor.hpp"
 
 std::string ortamDegiskeni(std::string_view ad) {
     const char* d = std::getenv(std::string(ad).c_str());
@@ -41,7 +41,7 @@ std::string xdg(const char* degisken, const char* varsayilan) {
 std::string yerel() { return xdg("XDG_DATA_HOME", ".local/share"); }
 std::string kurulumKlasoru() { return yerel() + "/ORVIKA/Programs"; }
 std::string veriKlasoru() { return yerel() + "/ORVIKA/Veri"; }
-std::string tekilKlasor(const uygulama& u) { return yerel() + "/ORVIKA/Programs/ORVIKA-" + u.Anahtar; }
+std::string tekilKlasor(std::string_view anahtar) { return yerel() + "/ORVIKA/Programs/ORVIKA-" + std::string(anahtar); }
 bool kuruluMu() { return false; }
 
 std::string disaKlasoru() {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ortak/win.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 std::string ortamDegiskeni(std::string_view ad) {
     const auto g = genis(ad);
@@ -41,7 +41,7 @@ const OrtamOkuyucu surecOrtami = [](std::string_view ad) { return ortamDegiskeni
 std::string yerel() { return yerel(surecOrtami); }
 std::string kurulumKlasoru() { return kurulumKlasoru(surecOrtami); }
 std::string veriKlasoru() { return veriKlasoru(surecOrtami); }
-std::string tekilKlasor(const uygulama& u) { return tekilKlasor(surecOrtami, u); }
+std::string tekilKlasor(std::string_view anahtar) { return tekilKlasor(surecOrtami, anahtar); }
 bool kuruluMu() { return kuruluMu(surecOrtami, calisanProgramYolu()); }
 
 std::string disaKlasoru() { return yolBirlestir({ortamDegiskeni("USERPROFILE"), "Documents", "ORVİKA"}); }

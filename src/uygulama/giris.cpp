@@ -1,9 +1,9 @@
-#include "startup/giris.hpp"
+#include "uygulama/giris.hpp"
 
 #include "host/webview2/yukleyici.hpp"
 #include "ortak/metin.hpp"
-#include "startup/klasor.hpp"
-#include "startup/yol.hpp"
+#include "ortak/klasor.hpp"
+#include "ortak/yol.hpp"
 
 std::string calismaZamaniYokMetni() {
     return "Bu program Microsoft Edge WebView2 çalışma zamanını kullanır ve bilgisayarınızda bulunamadı.\n\n"
@@ -45,10 +45,10 @@ bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::st
     }
 
     const OrtamOkuyucu ortam = [&p](std::string_view n) { return p.ortam(n); };
-    const std::string klasor = tekilKlasor(ortam, *u);
+    const std::string klasor = tekilKlasor(ortam, u->Anahtar);
     const auto yol = p.programYolu();
     const bool burada = yol && yollarEsit(yolKlasoru(*yol), klasor);
-    if (p.kurulumVar() && !burada && !p.fileVar(yolBirlestir({klasor, tekilDosya(*u)}))) {
+    if (p.kurulumVar() && !burada && !p.fileVar(yolBirlestir({klasor, tekilDosya(u->Anahtar)}))) {
         if (p.soru(ad + " Kurulum", kurulumSorusu(*u))) {
             const auto kur = p.tekilKur(*u);
             if (!kur.hata) {

@@ -7,7 +7,7 @@
 #include "ortak/bellek.hpp"
 #include "ortak/gunluk.hpp"
 #include "ortak/win.hpp"
-#include "startup/platform.hpp"
+#include "uygulama/platform.hpp"
 
 // The main thread is the UI thread for the life of the process: every window, message loop and
 // message box lives on it, and it is the single-threaded COM apartment of the browser.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "startup/yol.hpp"
+#include "ortak/yol.hpp"
 
 namespace {
 
