@@ -206,19 +206,19 @@ void Baglamalar::msgcb(const std::string& metin) {
 
 void Baglamalar::isle(const std::string& metin) {
     auto cozum = mesajiCoz(metin);
-    if (cozum.hata) {
-        gunluk("invalid RPC message: " + cozum.hata.mesaj());
+    if (cozum.hata()) {
+        gunluk("invalid RPC message: " + cozum.hata().mesaj());
         return;
     }
-    rpcMessage& m = cozum.deger;
+    rpcMessage& m = cozum.deger();
     const std::string id = std::to_string(m.ID);
     auto cevap = callbinding(m.ID, m.Method, m.Params);
     std::string betik;
-    if (cevap.hata) {
-        betik = redBetigi(id, cevap.hata.mesaj());
-    } else if (cevap.deger) {
+    if (cevap.hata()) {
+        betik = redBetigi(id, cevap.hata().mesaj());
+    } else if (cevap.deger()) {
         // Large values (whole documents) are wrapped where they lie instead of being copied.
-        betik = std::move(*cevap.deger);
+        betik = std::move(*cevap.deger());
         betik.insert(0, "window._rpc[" + id + "].resolve(");
         betik.append("); window._rpc[").append(id).append("] = undefined");
     } else {

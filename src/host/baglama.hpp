@@ -127,16 +127,16 @@ Sonuc<Json> kodla(const T& v) {
         Json dizi = Json::array();
         for (const auto& e : v) {
             auto s = kodla(e);
-            if (s.hata) return s;
-            dizi.push_back(std::move(s.deger));
+            if (s.hata()) return s;
+            dizi.push_back(std::move(s.deger()));
         }
         return {std::move(dizi), {}};
     } else if constexpr (mapMi<T>::value) {
         Json nesne = Json::object();
         for (const auto& [k, e] : v) {
             auto s = kodla(e);
-            if (s.hata) return s;
-            nesne[k] = std::move(s.deger);
+            if (s.hata()) return s;
+            nesne[k] = std::move(s.deger());
         }
         return {std::move(nesne), {}};
     } else {
@@ -187,17 +187,14 @@ Sonuc<std::string> kodlaMetin(const T& v) {
         return {std::move(out), {}};
     } else {
         auto s = kodla(v);
-        if (s.hata) return {{}, s.hata};
-        return {jsonMetni(s.deger), {}};
+        if (s.hata()) return {{}, s.hata()};
+        return {jsonMetni(s.deger()), {}};
     }
 }
 
 // What a call gives the page: a value to resolve with as JSON text (none = null), or an error to
 // reject with.
-struct Cevap {
-    std::optional<std::string> deger;
-    Hata hata;
-};
+using Cevap = Sonuc<std::optional<std::string>>;
 
 template <class R>
 constexpr int sonucSayisi() {
@@ -222,13 +219,13 @@ Cevap cevapla(R&& r) {
         } else {
             if (std::get<1>(r)) return {std::nullopt, std::get<1>(r)};
             auto s = kodlaMetin(std::get<0>(r));
-            if (s.hata) return {std::nullopt, s.hata};
-            return {std::move(s.deger), {}};
+            if (s.hata()) return {std::nullopt, s.hata()};
+            return {std::move(s.deger()), {}};
         }
     } else {
         auto s = kodlaMetin(r);
-        if (s.hata) return {std::nullopt, s.hata};
-        return {std::move(s.deger), {}};
+        if (s.hata()) return {std::nullopt, s.hata()};
+        return {std::move(s.deger()), {}};
     }
 }
 

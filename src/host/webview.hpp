@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/baglama.hpp"
+#include "ortak/gunluk.hpp"
 #include "ortak/hata.hpp"
 
 enum class Hint { SizeNormal = 0, SizeFixed = 1, SizeMinimum = 2, SizeMaximum = 3 };
@@ -47,6 +48,12 @@ public:
     virtual void KapanisBetigi(const std::string&) {}
     virtual void* Window() = 0;
 };
+
+// Binds one of the program's own names. Those are constants, so a refusal is a fault of the
+// program: it is logged and the window goes on with its other functions.
+inline void bagla(WebView& w, const std::string& ad, Baglama f) {
+    if (const Hata h = w.Bind(ad, std::move(f))) gunluk("Bind " + ad + ": " + h.mesaj());
+}
 
 // Must run on the UI thread; returns only when the browser is ready, or nothing when it failed.
 std::unique_ptr<WebView> NewWithOptions(HostOptions secenekler);

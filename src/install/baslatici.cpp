@@ -75,16 +75,16 @@ std::string baslaticiSayfasi() {
 void baslatici() {
     const std::string kendi = calisanProgramYolu().value_or("");
     pencere("baslatici", "", "ORVİKA Masaüstü", 1080, 720, false, [kendi](WebView& w, void*, const std::shared_ptr<DurSinyali>&) {
-        w.Bind("ovUygulamaAc", baglama([kendi](std::string anahtar) {
+        bagla(w, "ovUygulamaAc", baglama([kendi](std::string anahtar) {
                    if (!bul(webKatalog(), anahtar)) return;
                    uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar);
                }));
-        w.Bind("ovKur", baglama([](std::vector<std::string> anahtarlar) {
+        bagla(w, "ovKur", baglama([](std::vector<std::string> anahtarlar) {
                    const auto r = kur(anahtarlar);
-                   nlohmann::ordered_json j = {{"ok", !r.hata}, {"mesaj", r.hata ? r.hata.mesaj() : "Kuruldu: " + r.deger}};
+                   nlohmann::ordered_json j = {{"ok", !r.hata()}, {"mesaj", r.hata() ? r.hata().mesaj() : "Kuruldu: " + r.deger()}};
                    return Json(j);
                }));
-        w.Bind("ovDurum", baglama([] {
+        bagla(w, "ovDurum", baglama([] {
                    return Json(nlohmann::ordered_json{{"kurulu", kurulu()}, {"surum", std::string(surum)}, {"klasor", kurulumKlasoru()}});
                }));
         w.SetHtml(baslaticiSayfasi());

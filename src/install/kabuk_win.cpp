@@ -15,9 +15,9 @@ DWORD nitelik(const std::string& yol) {
 // A hidden PowerShell with its standard handles on the null device; the process handle, or an error.
 Sonuc<HANDLE> powershellBaslat(const std::string& betik) {
     const auto yol = programBul("powershell");
-    if (yol.hata) return {nullptr, yol.hata};
+    if (yol.hata()) return {nullptr, yol.hata()};
     const std::vector<std::string> argumanlar = {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command", psBetigi(betik)};
-    const auto uygulama = genis(yol.deger);
+    const auto uygulama = genis(yol.deger());
     auto satir = genis(komutSatiri("powershell", argumanlar));
     if (!uygulama || !satir) return {nullptr, Hata::yeni("script contains NUL")};
     // Windows allows 32767 characters; a longer line would reach PowerShell cut off.
@@ -50,8 +50,8 @@ bool fileVar(const std::string& yol) {
 
 Hata ps(const std::string& betik) {
     const auto s = powershellBaslat(betik);
-    if (s.hata) return s.hata;
-    Tutamac surec(s.deger);
+    if (s.hata()) return s.hata();
+    Tutamac surec(s.deger());
     WaitForSingleObject(surec.get(), INFINITE);
     DWORD kod = 1;
     GetExitCodeProcess(surec.get(), &kod);
@@ -60,8 +60,8 @@ Hata ps(const std::string& betik) {
 
 Hata psBaslat(const std::string& betik) {
     const auto s = powershellBaslat(betik);
-    if (s.hata) return s.hata;
-    CloseHandle(s.deger);
+    if (s.hata()) return s.hata();
+    CloseHandle(s.deger());
     return {};
 }
 

@@ -20,9 +20,9 @@ Hata kendiniKopyala(const std::string& exe) {
     if (!kendi) return Hata::yeni("the program's own path cannot be read");
     if (yollarEsit(*kendi, exe)) return {};
     const auto icerik = dosyaOku(*kendi);
-    if (icerik.hata) return icerik.hata;
+    if (icerik.hata()) return icerik.hata();
     const std::string gecici = exe + ".yeni";
-    if (auto h = dosyaYaz(gecici, icerik.deger)) return h;
+    if (auto h = dosyaYaz(gecici, icerik.deger())) return h;
     (void)dosyaSil(exe);
     return yenidenAdlandir(gecici, exe);
 }

@@ -32,45 +32,45 @@ namespace {
 // damaged file into the backup. `uyari` then says so in Turkish.
 std::string belgeyiOku(const std::string& ad, const std::string& yol, std::string* uyari, std::string* surum = nullptr) {
     auto s = dosyaOku(yol);
-    if (s.hata) {
+    if (s.hata()) {
         if (surum) *surum = varMi(yol) ? "okunamadi" : "";
         return {};
     }
-    if (surum) *surum = belgeSurumu(s.deger);
-    std::string metin = std::move(s.deger);
+    if (surum) *surum = belgeSurumu(s.deger());
+    std::string metin = std::move(s.deger());
     if (metin.compare(0, 3, "\xEF\xBB\xBF") == 0) metin.erase(0, 3);
     if (metin.empty() || jsonGecerli(metin)) return metin;
     auto yedek = dosyaOku(yol + ".bak");
-    if (yedek.hata) return metin;
-    if (yedek.deger.compare(0, 3, "\xEF\xBB\xBF") == 0) yedek.deger.erase(0, 3);
-    if (yedek.deger.empty() || !jsonGecerli(yedek.deger)) return metin;
+    if (yedek.hata()) return metin;
+    if (yedek.deger().compare(0, 3, "\xEF\xBB\xBF") == 0) yedek.deger().erase(0, 3);
+    if (yedek.deger().empty() || !jsonGecerli(yedek.deger())) return metin;
     const std::time_t t = std::time(nullptr);
     char zaman[32];
     std::strftime(zaman, sizeof zaman, "%Y%m%d-%H%M%S", std::localtime(&t));
     const std::string bozuk = yolEkle(veriKlasoru(), ad + ".bozuk-" + zaman + ".json");
-    if (yenidenAdlandir(yol, bozuk) || guvenliYaz(yol, yedek.deger, "")) return metin;
-    if (surum) *surum = belgeSurumu(yedek.deger);
+    if (yenidenAdlandir(yol, bozuk) || guvenliYaz(yol, yedek.deger(), "")) return metin;
+    if (surum) *surum = belgeSurumu(yedek.deger());
     gunluk("document " + ad + " did not parse; its backup was restored and the damaged file kept as " + bozuk);
     if (uyari)
         *uyari = "“" + ad + "” belgesi bozuk bulundu; son sağlam kopyası yüklendi. Bozuk dosya " + yolAdi(bozuk) + " adıyla saklandı.";
-    return std::move(yedek.deger);
+    return std::move(yedek.deger());
 }
 
 }  // namespace
 
 std::string veriOku(const std::string& ad) {
     const auto yol = veriYolu(ad);
-    if (yol.hata) return {};
+    if (yol.hata()) return {};
     const DosyaKilidi kilit(kilitYolu());
-    return belgeyiOku(ad, yol.deger, nullptr);
+    return belgeyiOku(ad, yol.deger(), nullptr);
 }
 
 bool veriYaz(const std::string& ad, const std::string& icerik) {
     const auto yol = veriYolu(ad);
-    if (yol.hata || icerik.size() > kBelgeSiniri) return false;
+    if (yol.hata() || icerik.size() > kBelgeSiniri) return false;
     (void)klasorOlustur(veriKlasoru());
     const DosyaKilidi kilit(kilitYolu());
-    return !guvenliYaz(yol.deger, icerik, yol.deger + ".bak");
+    return !guvenliYaz(yol.deger(), icerik, yol.deger() + ".bak");
 }
 
 std::string belgeSurumu(std::string_view metin) {
@@ -101,8 +101,8 @@ std::string simdikiSurum(const std::string& yol) {
         if (it != bilinenSurumler.end() && it->second.first == imza) return it->second.second;
     }
     auto s = dosyaOku(yol);
-    if (s.hata) return varMi(yol) ? "okunamadi" : "";
-    std::string surum = belgeSurumu(s.deger);
+    if (s.hata()) return varMi(yol) ? "okunamadi" : "";
+    std::string surum = belgeSurumu(s.deger());
     surumuBil(yol, surum);
     return surum;
 }
@@ -110,12 +110,12 @@ std::string simdikiSurum(const std::string& yol) {
 
 std::string veriOkuSurumlu(const std::string& ad) {
     const auto yol = veriYolu(ad);
-    if (yol.hata) return "\n\n";
+    if (yol.hata()) return "\n\n";
     const DosyaKilidi kilit(kilitYolu());
     std::string uyari;
     std::string surum;
-    std::string metin = belgeyiOku(ad, yol.deger, &uyari, &surum);
-    if (!surum.empty() && surum != "okunamadi") surumuBil(yol.deger, surum);
+    std::string metin = belgeyiOku(ad, yol.deger(), &uyari, &surum);
+    if (!surum.empty() && surum != "okunamadi") surumuBil(yol.deger(), surum);
     for (auto& c : uyari)
         if (c == '\n') c = ' ';
     return surum + "\n" + uyari + "\n" + metin;
@@ -123,19 +123,19 @@ std::string veriOkuSurumlu(const std::string& ad) {
 
 std::string veriImzasi(const std::string& ad) {
     const auto yol = veriYolu(ad);
-    return yol.hata ? std::string() : dosyaImzasi(yol.deger);
+    return yol.hata() ? std::string() : dosyaImzasi(yol.deger());
 }
 
 std::string veriYazSurumlu(const std::string& ad, const std::string& icerik, const std::string& temel) {
     const auto yol = veriYolu(ad);
-    if (yol.hata || icerik.size() > kBelgeSiniri) return R"({"ok":false})";
+    if (yol.hata() || icerik.size() > kBelgeSiniri) return R"({"ok":false})";
     (void)klasorOlustur(veriKlasoru());
     const DosyaKilidi kilit(kilitYolu());
-    const std::string simdiki = simdikiSurum(yol.deger);
+    const std::string simdiki = simdikiSurum(yol.deger());
     if (simdiki != temel) return R"({"ok":false,"cakisma":true,"rev":")" + simdiki + "\"}";
-    if (guvenliYaz(yol.deger, icerik, yol.deger + ".bak")) return R"({"ok":false})";
+    if (guvenliYaz(yol.deger(), icerik, yol.deger() + ".bak")) return R"({"ok":false})";
     const std::string yeni = belgeSurumu(icerik);
-    surumuBil(yol.deger, yeni);
+    surumuBil(yol.deger(), yeni);
     return R"({"ok":true,"rev":")" + yeni + "\"}";
 }
 

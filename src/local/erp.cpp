@@ -24,10 +24,10 @@ std::string erpCek(const std::string& kod, const std::string& servisAdresi, int 
     if (!std::regex_match(jeton, kalip)) return R"({"ok":false,"mesaj":"Bağlantı kodu QZT-… biçiminde olmalı."})";
 
     const auto yanit = httpsPost(servisAdresi, jsonMetni(nlohmann::json{{"jeton", jeton}}), saniye, kErpGovdeSiniri);
-    if (yanit.hata) {
-        nlohmann::ordered_json j = {{"ok", false}, {"mesaj", "VELİS'e bağlanılamadı: " + yanit.hata.mesaj()}};
+    if (yanit.hata()) {
+        nlohmann::ordered_json j = {{"ok", false}, {"mesaj", "VELİS'e bağlanılamadı: " + yanit.hata().mesaj()}};
         return jsonMetni(j);
     }
-    if (jsonGecerli(yanit.deger.govde)) return yanit.deger.govde;
-    return R"({"ok":false,"mesaj":"VELİS beklenmeyen yanıt verdi (HTTP )" + std::to_string(yanit.deger.durum) + R"()."})";
+    if (jsonGecerli(yanit.deger().govde)) return yanit.deger().govde;
+    return R"({"ok":false,"mesaj":"VELİS beklenmeyen yanıt verdi (HTTP )" + std::to_string(yanit.deger().durum) + R"()."})";
 }

@@ -4,7 +4,7 @@
 
 // The desktop's file manager, when a session bus offers one; otherwise the file is not shown.
 void dosyayiGoster(const std::string& yol) {
-    if (ortamDegiskeni("DBUS_SESSION_BUS_ADDRESS").empty() || programBul("gdbus").hata) return;
+    if (ortamDegiskeni("DBUS_SESSION_BUS_ADDRESS").empty() || programBul("gdbus").hata()) return;
     std::string uri = "file://";
     for (unsigned char c : yol) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {

@@ -56,22 +56,22 @@ void yerelPencere(const uygulama& program, const std::string& baslik) {
     const std::string anahtar = program.Anahtar;
     pencere(anahtar, "", baslik, 1366, 860, true, [anahtar](WebView& w, void* hwnd, const std::shared_ptr<DurSinyali>& kapandi) {
         WebView* wv = &w;
-        w.Bind("ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
-        w.Bind("ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
-        w.Bind("ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
-        w.Bind("ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
-        w.Bind("ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return veriParcaEkle(oturum, parca, ilk); }));
-        w.Bind("ovVeriYazParcali", baglama([](std::string ad, std::string oturum, std::string temel) {
+        bagla(w, "ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
+        bagla(w, "ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
+        bagla(w, "ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
+        bagla(w, "ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
+        bagla(w, "ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return veriParcaEkle(oturum, parca, ilk); }));
+        bagla(w, "ovVeriYazParcali", baglama([](std::string ad, std::string oturum, std::string temel) {
                    return Json::parse(veriYazParcali(ad, oturum, temel));
                }));
-        w.Bind("ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
+        bagla(w, "ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
                    return Json::parse(veriYazSurumlu(ad, icerik, temel));
                }));
-        w.Bind("ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik); }));
-        w.Bind("ovSurum", baglama([] { return std::string(surum); }));
-        w.Bind("ovErpCek", baglama([](std::string kod) { return erpCek(kod); }));
+        bagla(w, "ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik); }));
+        bagla(w, "ovSurum", baglama([] { return std::string(surum); }));
+        bagla(w, "ovErpCek", baglama([](std::string kod) { return erpCek(kod); }));
         // The promise resolves first; the loop ends at the next turn.
-        w.Bind("ovKapat", baglama([wv] { wv->Dispatch([wv] { wv->Terminate(); }); }));
+        bagla(w, "ovKapat", baglama([wv] { wv->Dispatch([wv] { wv->Terminate(); }); }));
         w.KapanisBetigi("window.ovKapat()");
         w.SetHtml(yerelSayfa(anahtar));
         if (anahtar == "tarvik") {

@@ -1,10 +1,12 @@
 #pragma once
 // Errors are values: a function that can fail returns Hata (or Sonuc<T>) instead of throwing.
+// Both must be looked at ([[nodiscard]]); a Sonuc's value is read only where there is no error.
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 
-struct Hata {
+struct [[nodiscard]] Hata {
     std::optional<std::string> m;
 
     static Hata yok() { return {}; }
@@ -16,8 +18,33 @@ struct Hata {
     }
 };
 
+// A value or an error. `{deger, hata}` and `{{}, Hata::yeni(...)}` build one as before; `deger()`
+// on an error is a fault of the program and stops it (as reading an empty optional would), so
+// every caller looks at `hata()` first or takes `degerYa(default)`.
 template <class T>
-struct Sonuc {
-    T deger{};
-    Hata hata;
+class [[nodiscard]] Sonuc {
+public:
+    Sonuc(T deger = T{}, Hata hata = {}) : deger_(std::move(deger)), hata_(std::move(hata)) {}
+
+    const Hata& hata() const { return hata_; }
+    const T& deger() const& {
+        denetle();
+        return deger_;
+    }
+    T& deger() & {
+        denetle();
+        return deger_;
+    }
+    T&& deger() && {
+        denetle();
+        return std::move(deger_);
+    }
+    T degerYa(T varsayilan) const { return hata_ ? std::move(varsayilan) : deger_; }
+
+private:
+    void denetle() const {
+        if (hata_) std::abort();
+    }
+    T deger_;
+    Hata hata_;
 };

@@ -34,15 +34,15 @@ Sonuc<std::string> programBul(const std::string& ad) {
 
 Hata surecBaslat(const std::string& program, const std::vector<std::string>& argumanlar) {
     const auto yol = programBul(program);
-    if (yol.hata) return yol.hata;
+    if (yol.hata()) return yol.hata();
     // Children are not waited for; let the system reap them.
     std::signal(SIGCHLD, SIG_IGN);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(yol.deger.c_str()));
+    argv.push_back(const_cast<char*>(yol.deger().c_str()));
     for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int r = posix_spawn(&pid, yol.deger.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int r = posix_spawn(&pid, yol.deger().c_str(), nullptr, nullptr, argv.data(), environ);
     if (r != 0) return Hata::yeni("cannot start " + program + ": error " + std::to_string(r));
     return {};
 }

@@ -58,9 +58,9 @@ Sonuc<std::string> programBul(const std::string& ad) {
 
 Hata surecBaslat(const std::string& program, const std::vector<std::string>& argumanlar) {
     const auto yol = programBul(program);
-    if (yol.hata) return yol.hata;
-    const auto uygulamaAdi = genis(yol.deger);
-    auto satir = genis(komutSatiri(yol.deger, argumanlar));
+    if (yol.hata()) return yol.hata();
+    const auto uygulamaAdi = genis(yol.deger());
+    auto satir = genis(komutSatiri(yol.deger(), argumanlar));
     if (!uygulamaAdi || !satir) return Hata::yeni("text contains NUL");
     STARTUPINFOW si{};
     si.cb = sizeof si;

@@ -51,12 +51,12 @@ bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::st
     if (p.kurulumVar() && !burada && !p.fileVar(yolBirlestir({klasor, tekilDosya(u->Anahtar)}))) {
         if (p.soru(ad + " Kurulum", kurulumSorusu(*u))) {
             const auto kur = p.tekilKur(*u);
-            if (!kur.hata) {
+            if (!kur.hata()) {
                 p.mesaj(ad, ad + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\nŞimdi açılıyor…");
-                (void)p.baslat(kur.deger, {});
+                (void)p.baslat(kur.deger(), {});
                 return true;
             }
-            p.mesaj(ad, "Kurulum tamamlanamadı: " + kur.hata.mesaj() + "\n\nProgram kurulmadan açılacak.");
+            p.mesaj(ad, "Kurulum tamamlanamadı: " + kur.hata().mesaj() + "\n\nProgram kurulmadan açılacak.");
         }
     }
 
@@ -70,12 +70,12 @@ bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::st
 
 void anaCalis(const std::vector<std::string>& argumanlar, Platform& p, std::string_view anahtar) {
     const auto surum = p.kuruluSurum();
-    if (surum.hata || surum.deger.empty()) {
+    if (surum.hata() || surum.deger().empty()) {
         // Without a usable loader the version query cannot tell; the installer's registry record can.
-        if (yukleyiciKullanilamadi(surum.hata)) {
+        if (yukleyiciKullanilamadi(surum.hata())) {
             const std::string kayitli = p.kayitliSurum();
             if (!kayitli.empty()) {
-                p.gunlukYaz(surum.hata.mesaj());
+                p.gunlukYaz(surum.hata().mesaj());
                 p.mesaj("ORVİKA Masaüstü", eksikKopyaMetni(kayitli));
                 return;
             }

@@ -55,20 +55,20 @@ void pencere(const std::string& anahtar, const std::string& adres, const std::st
     koyuBaslik(hwnd);
     simgeAta(hwnd, anahtar);
 
-    w->Bind("ovDisAc", baglama([](std::string a) {
+    bagla(*w, "ovDisAc", baglama([](std::string a) {
                 if (const auto d = disAdresi(a)) disariAc(*d);
             }));
-    w->Bind("ovBaslik", baglama([wv, baslik](std::string t) {
+    bagla(*w, "ovBaslik", baglama([wv, baslik](std::string t) {
                 wv->Dispatch([wv, yeni = sayfaBasligi(t, baslik)] { wv->SetTitle(yeni); });
             }));
     // Bindings run on the UI thread, so the toggle is done directly.
-    w->Bind("ovTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
-    w->Bind("velisTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
-    w->Bind("velisTamEkranMi", baglama([] { return tamEkranMi(); }));
-    w->Bind("ovKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
-    w->Bind("velisKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
-    w->Bind("velisTema", baglama([](bool, std::string) {}));  // the title bar stays dark
-    w->Bind("velisSurum", baglama([] { return "ORVİKA Masaüstü " + std::string(surum); }));
+    bagla(*w, "ovTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
+    bagla(*w, "velisTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
+    bagla(*w, "velisTamEkranMi", baglama([] { return tamEkranMi(); }));
+    bagla(*w, "ovKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
+    bagla(*w, "velisKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
+    bagla(*w, "velisTema", baglama([](bool, std::string) {}));  // the title bar stays dark
+    bagla(*w, "velisSurum", baglama([] { return "ORVİKA Masaüstü " + std::string(surum); }));
 
     w->Init(entegrasyonBetigi());
     const auto dur = std::make_shared<DurSinyali>();

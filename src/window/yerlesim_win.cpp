@@ -10,8 +10,8 @@
 std::function<bool(void*)> yerlesimYukle(const std::string& anahtar) {
     return [anahtar](void* p) {
         const auto metin = dosyaOku(yerlesimDosyasi(anahtar));
-        if (metin.hata) return false;
-        const auto y = yerlesimCoz(metin.deger);
+        if (metin.hata()) return false;
+        const auto y = yerlesimCoz(metin.deger());
         if (!y) return false;
         const RECT r{(*y)[1], (*y)[2], (*y)[3], (*y)[4]};
         if (!MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) return false;  // the monitor it was on has gone

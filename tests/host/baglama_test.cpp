@@ -50,22 +50,22 @@ TEST(Baglama, BindKurallari) {
 
 TEST(Baglama, CagriTablosu) {
     SahteKabuk k;
-    k.b.Bind("topla", baglama([](int a, int b) { return a + b; }));
-    k.b.Bind("hic", baglama([] {}));
-    k.b.Bind("hataYok", baglama([] { return Hata{}; }));
-    k.b.Bind("hataVar", baglama([] { return Hata::yeni("dosya \"a\\b\"\nyazılamadı"); }));
-    k.b.Bind("ciftHatali", baglama([] { return std::pair<std::string, Hata>{"atılır", Hata::yeni("olmadı")}; }));
-    k.b.Bind("ciftTamam", baglama([] { return std::pair<bool, Hata>{true, Hata{}}; }));
-    k.b.Bind("ikinciHataDegil", baglama([] { return std::pair<int, int>{1, 2}; }));
-    k.b.Bind("metin", baglama([](std::string s) { return s; }));
-    k.b.Bind("gercek", baglama([](double d) { return d * 2; }));
-    k.b.Bind("liste", baglama([](std::vector<std::string> l) { return l; }));
-    k.b.Bind("harita", baglama([](std::map<std::string, std::string> h) { return h; }));
-    k.b.Bind("dogruMu", baglama([](bool b) { return !b; }));
-    k.b.Bind("buyuk", baglama([](std::int64_t v) { return v; }));
-    k.b.Bind("nan", baglama([] { return std::nan(""); }));
-    k.b.Bind("yokListe", baglama([] { return std::optional<std::vector<std::string>>{}; }));
-    k.b.Bind("bosListe", baglama([] { return std::vector<std::string>{}; }));
+    ASSERT_FALSE(k.b.Bind("topla", baglama([](int a, int b) { return a + b; })));
+    ASSERT_FALSE(k.b.Bind("hic", baglama([] {})));
+    ASSERT_FALSE(k.b.Bind("hataYok", baglama([] { return Hata{}; })));
+    ASSERT_FALSE(k.b.Bind("hataVar", baglama([] { return Hata::yeni("dosya \"a\\b\"\nyazılamadı"); })));
+    ASSERT_FALSE(k.b.Bind("ciftHatali", baglama([] { return std::pair<std::string, Hata>{"atılır", Hata::yeni("olmadı")}; })));
+    ASSERT_FALSE(k.b.Bind("ciftTamam", baglama([] { return std::pair<bool, Hata>{true, Hata{}}; })));
+    ASSERT_FALSE(k.b.Bind("ikinciHataDegil", baglama([] { return std::pair<int, int>{1, 2}; })));
+    ASSERT_FALSE(k.b.Bind("metin", baglama([](std::string s) { return s; })));
+    ASSERT_FALSE(k.b.Bind("gercek", baglama([](double d) { return d * 2; })));
+    ASSERT_FALSE(k.b.Bind("liste", baglama([](std::vector<std::string> l) { return l; })));
+    ASSERT_FALSE(k.b.Bind("harita", baglama([](std::map<std::string, std::string> h) { return h; })));
+    ASSERT_FALSE(k.b.Bind("dogruMu", baglama([](bool b) { return !b; })));
+    ASSERT_FALSE(k.b.Bind("buyuk", baglama([](std::int64_t v) { return v; })));
+    ASSERT_FALSE(k.b.Bind("nan", baglama([] { return std::nan(""); })));
+    ASSERT_FALSE(k.b.Bind("yokListe", baglama([] { return std::optional<std::vector<std::string>>{}; })));
+    ASSERT_FALSE(k.b.Bind("bosListe", baglama([] { return std::vector<std::string>{}; })));
 
     const struct {
         const char* ad;
@@ -114,7 +114,7 @@ TEST(Baglama, CagriTablosu) {
 
 TEST(Baglama, GecersizMesajGunlugeYazarCevapVermez) {
     SahteKabuk k;
-    k.b.Bind("hic", baglama([] {}));
+    ASSERT_FALSE(k.b.Bind("hic", baglama([] {})));
     const std::string uzun = R"({"id":)" + std::string(150, '9') + R"(,"method":"hic"})";
     for (const std::string& m : std::vector<std::string>{"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
                           R"({"id":1,"method":"hic","params":{}})", R"({"id":1,"method":5})", "[1]",
@@ -135,24 +135,24 @@ TEST(Baglama, GecersizMesajGunlugeYazarCevapVermez) {
 
 TEST(Baglama, AyniAdIkinciKezBaglanirsaSonrakiCagrilir) {
     SahteKabuk k;
-    k.b.Bind("f", baglama([] { return 1; }));
-    k.b.Bind("f", baglama([] { return 2; }));
+    ASSERT_FALSE(k.b.Bind("f", baglama([] { return 1; })));
+    ASSERT_FALSE(k.b.Bind("f", baglama([] { return 2; })));
     EXPECT_EQ(k.gonder(R"({"id":1,"method":"f"})"), std::vector<std::string>{coz(1, "2")});
     EXPECT_EQ(k.initler.size(), 2u);
 }
 
 TEST(Baglama, CevaptanOnceKuyruklananIsCalisir) {
     SahteKabuk k;
-    k.b.Bind("baslikDegistir", baglama([&k](std::string t) {
+    ASSERT_FALSE(k.b.Bind("baslikDegistir", baglama([&k](std::string t) {
                  k.kuyruk.push_back([&k, t] { k.calisan.push_back("SetTitle:" + t); });
-             }));
+             })));
     EXPECT_EQ(k.gonder(R"({"id":3,"method":"baslikDegistir","params":["RAFLİN"]})"),
               (std::vector<std::string>{"SetTitle:RAFLİN", coz(3, "null")}));
 }
 
 TEST(Baglama, CevapOlayIcindeCalismaz) {
     SahteKabuk k;
-    k.b.Bind("hic", baglama([] {}));
+    ASSERT_FALSE(k.b.Bind("hic", baglama([] {})));
     k.b.msgcb(R"({"id":1,"method":"hic"})");
     EXPECT_TRUE(k.calisan.empty());
     EXPECT_EQ(k.kuyruk.size(), 1u);
@@ -170,7 +170,7 @@ namespace {
 // The one-pass message reader against the JSON library on texts that are or are not valid.
 TEST(Baglama, MesajOkuyucuGecersizJsonuReddeder) {
     SahteKabuk k;
-    k.b.Bind("f", baglama([](std::string) { return 1; }));
+    ASSERT_FALSE(k.b.Bind("f", baglama([](std::string) { return 1; })));
     const char* durumlar[] = {R"({"id":1,"method":"f","params":["a"],})", R"({"id":1,,"method":"f"})", R"({"id":1 "method":"f"})",
                               R"({"id":1,"method":"f","params":["a",]})", R"({"id":1,"method":"f","params":["a" "b"]})",
                               R"({"id":1,"method":"f","params":["\x"]})", R"({"id":1,"method":"f","params":["a"]} x)", R"({"id":1)",

@@ -17,9 +17,9 @@ TEST(TasinanBozuk, HataTekrarlanirYenidenDenenmez) {
     OrtamDegiskeni la(L"LOCALAPPDATA", yerel.c_str());
 
     const auto ilk = GetInstalledVersion();
-    ASSERT_TRUE(ilk.hata);
-    EXPECT_EQ(ilk.hata.mesaj().rfind("Unable to load WebView2Loader.dll from disk: ", 0), 0u) << ilk.hata.mesaj();
-    EXPECT_NE(ilk.hata.mesaj().find(" -- or from memory: "), std::string::npos);
+    ASSERT_TRUE(ilk.hata());
+    EXPECT_EQ(ilk.hata().mesaj().rfind("Unable to load WebView2Loader.dll from disk: ", 0), 0u) << ilk.hata().mesaj();
+    EXPECT_NE(ilk.hata().mesaj().find(" -- or from memory: "), std::string::npos);
 
     const std::wstring desen = genis(veriKlasoru())->c_str() + std::wstring(L"\\WebView2Loader-*.dll");
     WIN32_FIND_DATAW bulunan;
@@ -29,7 +29,7 @@ TEST(TasinanBozuk, HataTekrarlanirYenidenDenenmez) {
     ASSERT_TRUE(DeleteFileW((genis(veriKlasoru())->c_str() + std::wstring(L"\\") + bulunan.cFileName).c_str()));
 
     const auto ikinci = GetInstalledVersion();
-    EXPECT_EQ(ikinci.hata.mesaj(), ilk.hata.mesaj());
+    EXPECT_EQ(ikinci.hata().mesaj(), ilk.hata().mesaj());
     h = FindFirstFileW(desen.c_str(), &bulunan);
     EXPECT_EQ(h, INVALID_HANDLE_VALUE);  // not written again: the attempt is not repeated
 }

@@ -37,8 +37,8 @@ TEST(Tasinan, BellektenBirKezYuklenir) {
     for (int i = 0; i < 4; ++i) isler.emplace_back([&, i] { sonuclar[i] = GetInstalledVersion(); });
     for (auto& t : isler) t.join();
     for (const auto& s : sonuclar) {
-        EXPECT_FALSE(s.hata) << s.hata.mesaj();
-        EXPECT_EQ(s.deger, "120.0.2210.91");
+        EXPECT_FALSE(s.hata()) << s.hata().mesaj();
+        EXPECT_EQ(s.deger(), "120.0.2210.91");
     }
     EXPECT_EQ(GetModuleHandleW(L"WebView2Loader.dll"), nullptr);
     EXPECT_EQ(yukluKopyaSayisi(), 1);
@@ -50,7 +50,7 @@ TEST(Tasinan, BellektenBirKezYuklenir) {
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     FindClose(h);
 
-    EXPECT_FALSE(GetInstalledVersion().hata);
+    EXPECT_FALSE(GetInstalledVersion().hata());
     EXPECT_EQ(yukluKopyaSayisi(), 1);
 
     // The disk is asked again at every request: a loader that appears later is preferred.
@@ -59,7 +59,7 @@ TEST(Tasinan, BellektenBirKezYuklenir) {
     ASSERT_TRUE(CopyFileW((genis(OV_DERLEME_KLASORU)->c_str() + std::wstring(L"\\tests\\wv2\\WebView2Loader.dll")).c_str(),
                           (disk + L"\\WebView2Loader.dll").c_str(), FALSE));
     SetDllDirectoryW(disk.c_str());
-    EXPECT_FALSE(GetInstalledVersion().hata);
+    EXPECT_FALSE(GetInstalledVersion().hata());
     EXPECT_NE(GetModuleHandleW(L"WebView2Loader.dll"), nullptr);
     SetDllDirectoryW(nullptr);
 }

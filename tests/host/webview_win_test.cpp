@@ -264,13 +264,13 @@ TEST_F(Pencere, IzinIstekleri) {
 TEST_F(Pencere, SayfaCagrisiUctanUca) {
     auto w = yap();
     std::vector<std::string> sira;
-    w->Bind("topla", baglama([](int a, int b) { return a + b; }));
-    w->Bind("baslikla", baglama([&](std::string t) {
-                w->Dispatch([&, t] {
-                    sira.push_back("baslik, yanıt sayısı " + std::to_string(sahte_.kayit(L"ExecuteScript").size()));
-                    w->SetTitle(t);
-                });
-            }));
+    ASSERT_FALSE(w->Bind("topla", baglama([](int a, int b) { return a + b; })));
+    ASSERT_FALSE(w->Bind("baslikla", baglama([&](std::string t) {
+        w->Dispatch([&, t] {
+            sira.push_back("baslik, yanıt sayısı " + std::to_string(sahte_.kayit(L"ExecuteScript").size()));
+            w->SetTitle(t);
+        });
+    })));
     ASSERT_EQ(sahte_.kayit(L"AddScript").size(), 3u);
     EXPECT_EQ(sahte_.kayit(L"AddScript")[1].rfind("(function() { var name = \"topla\";", 0), 0u);
 

@@ -26,26 +26,26 @@ TEST(Yukleyici, AnaSurum) {
 TEST(Yukleyici, SurumSorgusuSonuclari) {
     {
         const auto s = GetInstalledVersion();
-        EXPECT_FALSE(s.hata);
-        EXPECT_EQ(s.deger, "120.0.2210.91");
+        EXPECT_FALSE(s.hata());
+        EXPECT_EQ(s.deger(), "120.0.2210.91");
     }
     {
         OrtamDegiskeni hr(L"SAHTE_WV2_SURUM_HR", L"80070002");  // no runtime
         const auto s = GetInstalledVersion();
-        EXPECT_FALSE(s.hata);
-        EXPECT_EQ(s.deger, "");
+        EXPECT_FALSE(s.hata());
+        EXPECT_EQ(s.deger(), "");
     }
     {
         OrtamDegiskeni hr(L"SAHTE_WV2_SURUM_HR", L"80004005");
         const auto s = GetInstalledVersion();
-        EXPECT_EQ(s.hata.mesaj(), "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x80004005");
+        EXPECT_EQ(s.hata().mesaj(), "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x80004005");
         EXPECT_FALSE(calismaZamaniYeniMi());
     }
 }
 
 TEST(Yukleyici, DiskteBulunanTasinanaTercihEdilir) {
     ASSERT_FALSE(tasinanYukleyici().empty());  // this test carries a loader too
-    ASSERT_FALSE(GetInstalledVersion().hata);
+    ASSERT_FALSE(GetInstalledVersion().hata());
     EXPECT_NE(GetModuleHandleW(L"WebView2Loader.dll"), nullptr);
     HMODULE moduller[512];
     DWORD gerekli = 0;

@@ -18,15 +18,15 @@ std::string uygulamaKisayolu(const std::string& klasor, const uygulama& u, const
 
 TEST_F(KurulumTesti, KurulumKisayollarSimgelerKayit) {
     const auto r = kur({"velis", "raflin", "yok", "VELIS", "velis"});
-    ASSERT_FALSE(r.hata) << r.hata.mesaj();
+    ASSERT_FALSE(r.hata()) << r.hata().mesaj();
     const std::string klasor = kok_ + "\\yerel\\Programs\\ORVIKA", simgeler = klasor + "\\simge";
-    EXPECT_EQ(r.deger, klasor + "\\ORVIKA.exe");
-    EXPECT_EQ(dosyaOku(r.deger).deger, dosyaOku(*calisanProgramYolu()).deger);
+    EXPECT_EQ(r.deger(), klasor + "\\ORVIKA.exe");
+    EXPECT_EQ(dosyaOku(r.deger()).deger(), dosyaOku(*calisanProgramYolu()).deger());
     int ico = 0;
     for (const auto& ad : gomuluListe("simge")) {
         if (ad.size() > 4 && ad.substr(ad.size() - 4) == ".ico") {
             ++ico;
-            EXPECT_EQ(dosyaOku(simgeler + "\\" + ad).deger, std::string(*gomuluOku("simge/" + ad))) << ad;
+            EXPECT_EQ(dosyaOku(simgeler + "\\" + ad).deger(), std::string(*gomuluOku("simge/" + ad))) << ad;
         } else {
             EXPECT_FALSE(fileVar(simgeler + "\\" + ad)) << ad;
         }
@@ -35,23 +35,23 @@ TEST_F(KurulumTesti, KurulumKisayollarSimgelerKayit) {
 
     const std::string baslat = kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA", masa = kok_ + "\\ev\\Desktop";
     std::string beklenen(kKabukOneki);
-    beklenen += kisayol(baslat + "\\ORVİKA Masaüstü.lnk", r.deger, "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
-    beklenen += kisayol(masa + "\\ORVİKA Masaüstü.lnk", r.deger, "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
-    for (const auto& u : webKatalog()) beklenen += uygulamaKisayolu(baslat, u, r.deger, simgeler);
+    beklenen += kisayol(baslat + "\\ORVİKA Masaüstü.lnk", r.deger(), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
+    beklenen += kisayol(masa + "\\ORVİKA Masaüstü.lnk", r.deger(), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
+    for (const auto& u : webKatalog()) beklenen += uygulamaKisayolu(baslat, u, r.deger(), simgeler);
     const uygulama& velis = *bul(webKatalog(), "velis");
-    beklenen += uygulamaKisayolu(masa, velis, r.deger, simgeler) + uygulamaKisayolu(masa, velis, r.deger, simgeler);  // picked twice: twice
+    beklenen += uygulamaKisayolu(masa, velis, r.deger(), simgeler) + uygulamaKisayolu(masa, velis, r.deger(), simgeler);  // picked twice: twice
 
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0][5], beklenen);
     EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu';New-Item -Path $p -Force|Out-Null;"
                        "Set-ItemProperty $p DisplayName 'ORVİKA Masaüstü';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.deger +
+                       "Set-ItemProperty $p DisplayIcon '" + simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.deger() +
                        "\" --kaldir';Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
 }
 
 TEST_F(KurulumTesti, SecimYoksaMasaustundeYalnizKabuk) {
-    ASSERT_FALSE(kur({}).hata);
+    ASSERT_FALSE(kur({}).hata());
     const std::string betik = kayit_->calismalar()[0][5];
     size_t masaustu = 0;
     for (size_t i = betik.find("\\ev\\Desktop\\"); i != std::string::npos; i = betik.find("\\ev\\Desktop\\", i + 1)) ++masaustu;
@@ -64,8 +64,8 @@ TEST_F(KurulumTesti, SecimYoksaMasaustundeYalnizKabuk) {
 TEST_F(KurulumTesti, KisayolBetigiBasarisiz) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"1");
     const auto r = kur({});
-    EXPECT_EQ(r.hata.mesaj(), "kısayollar oluşturulamadı: exit status 1");
-    EXPECT_EQ(r.deger, kok_ + "\\yerel\\Programs\\ORVIKA\\ORVIKA.exe");
+    EXPECT_EQ(r.hata().mesaj(), "kısayollar oluşturulamadı: exit status 1");
+    EXPECT_EQ(r.deger(), kok_ + "\\yerel\\Programs\\ORVIKA\\ORVIKA.exe");
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
@@ -77,8 +77,8 @@ TEST_F(KurulumTesti, KuruluProgramCalisirkenKurulumDurur) {
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     const auto r = kur({"velis"});
     CloseHandle(h);
-    EXPECT_TRUE(r.hata);
-    EXPECT_EQ(r.deger, "");
+    EXPECT_TRUE(r.hata());
+    EXPECT_EQ(r.deger(), "");
     EXPECT_TRUE(kayit_->calismalar().empty());
 }
 

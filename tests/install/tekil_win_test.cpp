@@ -81,24 +81,24 @@ TEST_F(KurulumTesti, PsCikisKodu) {
 TEST_F(KurulumTesti, KurulumKopyalarVeBetikleriCalistirir) {
     const uygulama& raflin = yerelKatalog()[0];
     const auto r = tekilKur(raflin);
-    ASSERT_FALSE(r.hata) << r.hata.mesaj();
+    ASSERT_FALSE(r.hata()) << r.hata().mesaj();
     const std::string klasor = kok_ + "\\yerel\\Programs\\ORVIKA-raflin";
-    EXPECT_EQ(r.deger, klasor + "\\RAFLIN.exe");
-    EXPECT_EQ(dosyaOku(r.deger).deger, dosyaOku(*calisanProgramYolu()).deger);
-    EXPECT_FALSE(fileVar(r.deger + ".yeni"));
-    EXPECT_EQ(dosyaOku(klasor + "\\raflin.ico").deger, std::string(*gomuluOku("simge/raflin.ico")));
+    EXPECT_EQ(r.deger(), klasor + "\\RAFLIN.exe");
+    EXPECT_EQ(dosyaOku(r.deger()).deger(), dosyaOku(*calisanProgramYolu()).deger());
+    EXPECT_FALSE(fileVar(r.deger() + ".yeni"));
+    EXPECT_EQ(dosyaOku(klasor + "\\raflin.ico").deger(), std::string(*gomuluOku("simge/raflin.ico")));
     EXPECT_TRUE(dirVar(baslatKlasoru()));
 
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);
     const std::string simge = klasor + "\\raflin.ico";
     EXPECT_EQ(c[0][5], std::string(kKabukOneki) +
-                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.deger, "", simge,
+                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.deger(), "", simge,
                                    "Raf etiketi, barkod ve fiyat etiketi") +
-                           kisayol(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", r.deger, "", simge, "Raf etiketi, barkod ve fiyat etiketi"));
+                           kisayol(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", r.deger(), "", simge, "Raf etiketi, barkod ve fiyat etiketi"));
     EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin';New-Item -Path $p -Force|Out-Null;"
                        "Set-ItemProperty $p DisplayName 'RAFLİN';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simge + "';Set-ItemProperty $p UninstallString '\"" + r.deger +
+                       "Set-ItemProperty $p DisplayIcon '" + simge + "';Set-ItemProperty $p UninstallString '\"" + r.deger() +
                        "\" --kaldir';Set-ItemProperty $p URLInfoAbout '';Set-ItemProperty $p NoModify 1 -Type DWord;"
                        "Set-ItemProperty $p NoRepair 1 -Type DWord;");
     // A web application carries its address in the entry.
@@ -108,8 +108,8 @@ TEST_F(KurulumTesti, KurulumKopyalarVeBetikleriCalistirir) {
 TEST_F(KurulumTesti, KisayolBetigiBasarisizsaKayitYazilmaz) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"1");
     const auto r = tekilKur(yerelKatalog()[0]);
-    EXPECT_EQ(r.hata.mesaj(), "exit status 1");
-    EXPECT_EQ(r.deger, kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe");
+    EXPECT_EQ(r.hata().mesaj(), "exit status 1");
+    EXPECT_EQ(r.deger(), kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe");
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(KurulumTesti, OrtadakiAdimBasarisizsaBildirilir) {
     SetEnvironmentVariableW(L"SAHTE_PS_HATA", L"Start Menu");
     const auto r = tekilKur(yerelKatalog()[0]);
     SetEnvironmentVariableW(L"SAHTE_PS_HATA", nullptr);
-    EXPECT_EQ(r.hata.mesaj(), "exit status 1");
+    EXPECT_EQ(r.hata().mesaj(), "exit status 1");
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 1u);  // no entry under installed programs for a half-done installation
     const size_t menu = c[0][5].find("Start Menu"), masa = c[0][5].find("Desktop");
@@ -136,10 +136,10 @@ TEST_F(KurulumTesti, KuruluProgramTutuluyorsaKisayolYok) {
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     const auto r = tekilKur(yerelKatalog()[0]);
     CloseHandle(h);
-    EXPECT_TRUE(r.hata);
-    EXPECT_EQ(r.deger, "");
+    EXPECT_TRUE(r.hata());
+    EXPECT_EQ(r.deger(), "");
     EXPECT_TRUE(kayit_->calismalar().empty());
-    EXPECT_EQ(dosyaOku(exe).deger, "eski");
+    EXPECT_EQ(dosyaOku(exe).deger(), "eski");
 }
 
 TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {

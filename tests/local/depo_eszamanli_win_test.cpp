@@ -43,7 +43,7 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         const std::string kok = gecici("ov-depo-eszamanli-" + std::to_string(yazici));
         OrtamDegiskeni la(L"LOCALAPPDATA", genis(kok)->c_str());
         ASSERT_TRUE(veriYaz("urunler", surum(0)));
-        const std::string yol = veriYolu("urunler").deger;
+        const std::string yol = veriYolu("urunler").deger();
         std::vector<PROCESS_INFORMATION> cocuklar;
         for (int y = 1; y <= yazici; ++y) {
             OrtamDegiskeni id(L"OV_YAZICI", std::to_wstring(y).c_str());
@@ -57,8 +57,8 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         int okuma = 0;
         for (;;) {
             const auto belge = dosyaOku(yol);
-            ASSERT_FALSE(belge.hata) << "document missing at read " << okuma << ": " << belge.hata.mesaj();
-            ASSERT_TRUE(tamSurum(belge.deger)) << "torn document at read " << okuma;
+            ASSERT_FALSE(belge.hata()) << "document missing at read " << okuma << ": " << belge.hata().mesaj();
+            ASSERT_TRUE(tamSurum(belge.deger())) << "torn document at read " << okuma;
             ++okuma;
             bool hepsi = true;
             for (const auto& c : cocuklar) hepsi = hepsi && WaitForSingleObject(c.hProcess, 0) == WAIT_OBJECT_0;

@@ -35,7 +35,7 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
     std::filesystem::remove_all(kok);
     ortamAyarla("XDG_DATA_HOME", kok.string());
     ASSERT_TRUE(veriYaz("urunler", surum(0)));
-    const std::string yol = veriYolu("urunler").deger;
+    const std::string yol = veriYolu("urunler").deger();
 
     // Another writer goes on all the time, as the other program would.
     const pid_t diger = fork();
@@ -68,11 +68,11 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
         baslangic += 1000;
 
         const auto belge = dosyaOku(yol);
-        ASSERT_FALSE(belge.hata) << "document missing, round " << tur;
-        ASSERT_TRUE(tamSurum(belge.deger)) << "document broken, round " << tur;
+        ASSERT_FALSE(belge.hata()) << "document missing, round " << tur;
+        ASSERT_TRUE(tamSurum(belge.deger())) << "document broken, round " << tur;
         const auto yedek = dosyaOku(yol + ".bak");
-        if (!yedek.hata) {
-            ASSERT_TRUE(tamSurum(yedek.deger)) << "backup broken, round " << tur;
+        if (!yedek.hata()) {
+            ASSERT_TRUE(tamSurum(yedek.deger())) << "backup broken, round " << tur;
         }
     }
     oldur.bitir();
@@ -89,7 +89,7 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         std::filesystem::remove_all(kok);
         ortamAyarla("XDG_DATA_HOME", kok.string());
         ASSERT_TRUE(veriYaz("urunler", surum(0)));
-        const std::string yol = veriYolu("urunler").deger;
+        const std::string yol = veriYolu("urunler").deger();
         constexpr unsigned kTur = 150;
         std::vector<pid_t> cocuklar;
         for (int y = 1; y <= yazici; ++y) {
@@ -107,8 +107,8 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         std::vector<bool> bitti(cocuklar.size());
         while (biten < yazici) {
             const auto belge = dosyaOku(yol);
-            ASSERT_FALSE(belge.hata) << "document missing at read " << okuma;
-            ASSERT_TRUE(tamSurum(belge.deger)) << "torn document at read " << okuma;
+            ASSERT_FALSE(belge.hata()) << "document missing at read " << okuma;
+            ASSERT_TRUE(tamSurum(belge.deger())) << "torn document at read " << okuma;
             ++okuma;
             for (size_t i = 0; i < cocuklar.size(); ++i) {
                 int durum = 0;

@@ -24,15 +24,15 @@ protected:
         ortamAyarla("USERPROFILE", k);
         ortamAyarla("XDG_DOCUMENTS_DIR", yolEkle(k, "Documents"));
     }
-    std::string belge(const std::string& ad) { return veriYolu(ad).deger; }
-    std::string oku(const std::string& yol) { return dosyaOku(yol).deger; }
+    std::string belge(const std::string& ad) { return veriYolu(ad).deger(); }
+    std::string oku(const std::string& yol) { return dosyaOku(yol).deger(); }
     fs::path kok_;
 };
 
 TEST_F(Depo, AdKurali) {
     for (const char* ad : {"Urunler", "urun.json", "a/b", "a b", "", "urunler\n"}) {
         SCOPED_TRACE(ad);
-        EXPECT_EQ(veriYolu(ad).hata.mesaj(), "geçersiz ad");
+        EXPECT_EQ(veriYolu(ad).hata().mesaj(), "geçersiz ad");
         EXPECT_FALSE(veriYaz(ad, "x"));
         EXPECT_EQ(veriOku(ad), "");
     }

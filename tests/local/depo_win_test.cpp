@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DepoWin, KisaSureTutulanBelgeDegistirilir) {
     ASSERT_TRUE(veriYaz("urunler", "eski"));
-    const HANDLE h = tut(veriYolu("urunler").deger);
+    const HANDLE h = tut(veriYolu("urunler").deger());
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     std::thread birak([h] {
         Sleep(300);
@@ -46,7 +46,7 @@ TEST_F(DepoWin, KisaSureTutulanBelgeDegistirilir) {
 
 TEST_F(DepoWin, HepTutulanBelgeYazilamaz) {
     ASSERT_TRUE(veriYaz("urunler", "eski"));
-    const HANDLE h = tut(veriYolu("urunler").deger);
+    const HANDLE h = tut(veriYolu("urunler").deger());
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     EXPECT_FALSE(veriYaz("urunler", "yeni"));
     EXPECT_EQ(veriOku("urunler"), "eski");
@@ -61,10 +61,10 @@ TEST_F(DepoWin, DisaKaydetGezgindeGosterir) {
     Sonuc<std::string> okunan;
     for (int i = 0; i < 200; ++i) {
         okunan = dosyaOku(kayit);
-        if (!okunan.hata && okunan.deger.find("--\n") != std::string::npos) break;
+        if (!okunan.hata() && okunan.deger().find("--\n") != std::string::npos) break;
         Sleep(50);
     }
-    EXPECT_EQ(okunan.deger, "/select,\n" + yol + "\n--\n");
+    EXPECT_EQ(okunan.deger(), "/select,\n" + yol + "\n--\n");
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ const std::string kDizin = OV_ERP_DIZIN;
 const std::string kGecerli = "QZT-0123456789ABCDEF0001";
 const std::string kKotuKod = R"({"ok":false,"mesaj":"Bağlantı kodu QZT-… biçiminde olmalı."})";
 
-std::string servis() { return "https://localhost:" + dosyaOku(kDizin + "/port").deger + "/api/urun-listesi"; }
-bool guvenilir() { return !dosyaOku(kDizin + "/guvenilir").hata; }
+std::string servis() { return "https://localhost:" + dosyaOku(kDizin + "/port").deger() + "/api/urun-listesi"; }
+bool guvenilir() { return !dosyaOku(kDizin + "/guvenilir").hata(); }
 
 // The requests the service has seen since the last call.
 std::vector<nlohmann::json> istekler() {
     static size_t okunan = 0;
     std::vector<nlohmann::json> v;
-    const std::string s = dosyaOku(kDizin + "/istekler.jsonl").deger;
+    const std::string s = dosyaOku(kDizin + "/istekler.jsonl").degerYa("");
     size_t bas = 0;
     for (size_t son; (son = s.find('\n', bas)) != std::string::npos; bas = son + 1) v.push_back(nlohmann::json::parse(s.substr(bas, son - bas)));
     std::vector<nlohmann::json> yeni(v.begin() + static_cast<long>(std::min(okunan, v.size())), v.end());

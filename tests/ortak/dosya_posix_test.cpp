@@ -12,9 +12,9 @@ TEST(DosyaOku, OkumaHatasiHatadir) {
     std::filesystem::create_directories(klasor);
     // A folder opens for reading and then fails with EISDIR at the first read.
     const auto s = dosyaOku(klasor.string());
-    ASSERT_TRUE(s.hata);
-    EXPECT_NE(s.hata.mesaj().find("read "), std::string::npos) << s.hata.mesaj();
-    EXPECT_TRUE(dosyaOku((klasor / "yok").string()).hata);
+    ASSERT_TRUE(s.hata());
+    EXPECT_NE(s.hata().mesaj().find("read "), std::string::npos) << s.hata().mesaj();
+    EXPECT_TRUE(dosyaOku((klasor / "yok").string()).hata());
 }
 
 // The cheap sign of a file: none for a missing file or a folder, another one after a replacement

@@ -26,7 +26,7 @@ TEST(DosyaOku, OkumaHatasiHatadir) {
     });
     const auto s = dosyaOku(dar(ad));
     sunucu.join();
-    EXPECT_TRUE(s.hata) << "read " << s.deger.size() << " bytes as if the file ended there";
+    EXPECT_TRUE(s.hata()) << "read " << s.deger().size() << " bytes as if the file ended there";
 }
 
 TEST(DosyaOku, TamDosya) {
@@ -36,8 +36,8 @@ TEST(DosyaOku, TamDosya) {
     const std::string veri(200000, 'x');
     ASSERT_FALSE(dosyaYaz(yol, veri));
     const auto tam = dosyaOku(yol);
-    EXPECT_FALSE(tam.hata);
-    EXPECT_EQ(tam.deger, veri);
+    EXPECT_FALSE(tam.hata());
+    EXPECT_EQ(tam.deger(), veri);
     DeleteFileW(genis(yol)->c_str());
 }
 

@@ -40,9 +40,9 @@ TEST(KomutWin, ProgramPathIleBulunurGecerliKlasordeAranmaz) {
     SetEnvironmentVariableW(L"PATH", genis("relative;" + yolKlasoru)->c_str());
     SetCurrentDirectoryW(genis(gecerli)->c_str());
     const auto bulunan = programBul("ornek");
-    EXPECT_FALSE(bulunan.hata) << bulunan.hata.mesaj();
-    EXPECT_TRUE(katlanmisEsit(bulunan.deger, yolKlasoru + "\\ornek.exe")) << bulunan.deger;
-    EXPECT_TRUE(programBul("sadece").hata);  // only in the current folder
+    EXPECT_FALSE(bulunan.hata()) << bulunan.hata().mesaj();
+    EXPECT_TRUE(katlanmisEsit(bulunan.deger(), yolKlasoru + "\\ornek.exe")) << bulunan.deger();
+    EXPECT_TRUE(programBul("sadece").hata());  // only in the current folder
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(Pencere, DisAcYalnizDortSema) {
     Sonuc<std::string> okunan;
     for (int i = 0; i < 200; ++i) {  // the starts are not waited for
         okunan = dosyaOku(kayit);
-        if (!okunan.hata && okunan.deger.size() >= beklenen.size()) break;
+        if (!okunan.hata() && okunan.deger().size() >= beklenen.size()) break;
         Sleep(50);
     }
     Sleep(300);  // room for a wrongly started fifth one
@@ -150,7 +150,7 @@ TEST_F(Pencere, DisAcYalnizDortSema) {
         for (size_t bas = 0, son; (son = s.find("--\n", bas)) != std::string::npos; bas = son + 3) m.insert(s.substr(bas, son - bas));
         return m;
     };
-    EXPECT_EQ(kayitlar(okunan.deger), kayitlar(beklenen));
+    EXPECT_EQ(kayitlar(okunan.deger()), kayitlar(beklenen));
 }
 
 }  // namespace

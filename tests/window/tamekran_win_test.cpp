@@ -71,7 +71,7 @@ TEST(Simge, KurulumKlasorundekiOnceGelir) {
     // Nothing installed: the compiled-in icon is copied to the temporary folder and used.
     HWND h = yeniPencere();
     simgeAta(h, "raflin");
-    EXPECT_FALSE(dosyaOku(kopya).hata);
+    EXPECT_FALSE(dosyaOku(kopya).hata());
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_SMALL, 0), 0);
     DestroyWindow(h);
@@ -80,10 +80,10 @@ TEST(Simge, KurulumKlasorundekiOnceGelir) {
     DeleteFileW(genis(kopya)->c_str());
     const std::string kurulu = yolBirlestir({kurulumKlasoru(), "simge"});
     ASSERT_FALSE(klasorOlustur(kurulu));
-    ASSERT_FALSE(dosyaYaz(kurulu + "\\raflin.ico", dosyaOku(OV_DERLEME_KLASORU "\\..\\..\\resources\\simge\\tarvik.ico").deger));
+    ASSERT_FALSE(dosyaYaz(kurulu + "\\raflin.ico", dosyaOku(OV_DERLEME_KLASORU "\\..\\..\\resources\\simge\\tarvik.ico").deger()));
     h = yeniPencere();
     simgeAta(h, "raflin");
-    EXPECT_TRUE(dosyaOku(kopya).hata);
+    EXPECT_TRUE(dosyaOku(kopya).hata());
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
     DestroyWindow(h);
 

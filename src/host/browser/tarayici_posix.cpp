@@ -527,13 +527,13 @@ void adresiAc(const std::string& adres) {
     std::fflush(stdout);
     if (tarayiciAyarlari().yalnizAdres) return;
     const auto dosya = yonlendirmeYaz(adres);
-    if (dosya.hata) {
-        std::fprintf(stderr, "Tarayıcı açılamadı (%s). Yukarıdaki adresi tarayıcınızda açın.\n", dosya.hata.mesaj().c_str());
+    if (dosya.hata()) {
+        std::fprintf(stderr, "Tarayıcı açılamadı (%s). Yukarıdaki adresi tarayıcınızda açın.\n", dosya.hata().mesaj().c_str());
         return;
     }
-    const std::string hedef = "file://" + dosya.deger;
+    const std::string hedef = "file://" + dosya.deger();
     for (const char* ad : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
-        if (programBul(ad).hata) continue;
+        if (programBul(ad).hata()) continue;
         if (tarayiciAyarlari().kiosk)
             (void)surecBaslat(ad, {"--kiosk", "--no-first-run", hedef});
         else

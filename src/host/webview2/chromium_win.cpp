@@ -54,12 +54,12 @@ bool Chromium::Embed(HWND pencere) {
     }
     const auto g = genis(veri);
     const auto r = CreateCoreWebView2EnvironmentWithOptions(nullptr, g ? g->c_str() : nullptr, nullptr, &envCompleted_);
-    if (r.hata) {
-        gunluk("Error calling Webview2Loader: " + r.hata.mesaj());
+    if (r.hata()) {
+        gunluk("Error calling Webview2Loader: " + r.hata().mesaj());
         return false;
     }
-    if (r.deger != 0) {
-        gunluk(onaltilik("Result: ", r.deger));
+    if (r.deger() != 0) {
+        gunluk(onaltilik("Result: ", r.deger()));
         return false;
     }
     MSG msg;

@@ -12,6 +12,6 @@ int anaSurum(const std::string& surum) {
 
 bool calismaZamaniYeniMi() {
     const auto s = GetInstalledVersion();
-    if (s.hata || s.deger.empty()) return false;
-    return anaSurum(s.deger) >= 100;
+    if (s.hata() || s.deger().empty()) return false;
+    return anaSurum(s.deger()) >= 100;
 }

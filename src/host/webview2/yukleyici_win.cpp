@@ -58,7 +58,7 @@ Sonuc<std::string> kopyaYaz(std::string_view goruntu) {
     for (const auto& klasor : klasorler) {
         const std::string yol = yolBirlestir({klasor, ad});
         const auto mevcut = dosyaOku(yol);
-        if (!mevcut.hata && mevcut.deger == goruntu) return {yol, {}};
+        if (!mevcut.hata() && mevcut.deger() == goruntu) return {yol, {}};
         if (auto h = klasorOlustur(klasor)) {
             son = h;
             continue;
@@ -87,11 +87,11 @@ Hata loadFromMemory(const Hata&) {
             return;
         }
         const auto yol = kopyaYaz(goruntu);
-        if (yol.hata) {
-            bellek.hata = yol.hata;
+        if (yol.hata()) {
+            bellek.hata = yol.hata();
             return;
         }
-        const HMODULE m = LoadLibraryExW(genis(yol.deger)->c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        const HMODULE m = LoadLibraryExW(genis(yol.deger())->c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         if (!m) {
             bellek.hata = Hata::yeni(sistemMesaji(GetLastError()));
             return;
@@ -106,9 +106,9 @@ Hata loadFromMemory(const Hata&) {
 // The loader choice made at every request: the on-disk export, else the carried one.
 Sonuc<FARPROC> sec(const char* ad, FARPROC& diskYeri, FARPROC& bellekYeri) {
     const auto d = disk.ihracat(ad, diskYeri);
-    if (!d.hata) return d;
-    if (auto h = loadFromMemory(d.hata))
-        return {nullptr, Hata::yeni("Unable to load WebView2Loader.dll from disk: " + d.hata.mesaj() + " -- or from memory: " + h.mesaj())};
+    if (!d.hata()) return d;
+    if (auto h = loadFromMemory(d.hata()))
+        return {nullptr, Hata::yeni("Unable to load WebView2Loader.dll from disk: " + d.hata().mesaj() + " -- or from memory: " + h.mesaj())};
     return {bellekYeri, {}};
 }
 
@@ -132,9 +132,9 @@ std::string sistemMesaji(DWORD kod) {
 
 Sonuc<std::string> GetInstalledVersion() {
     const auto fn = sec(kSurumAdi, disk.surum, bellek.surum);
-    if (fn.hata) return {{}, fn.hata};
+    if (fn.hata()) return {{}, fn.hata()};
     LPWSTR surum = nullptr;
-    const HRESULT hr = reinterpret_cast<SurumFn>(reinterpret_cast<void*>(fn.deger))(nullptr, &surum);
+    const HRESULT hr = reinterpret_cast<SurumFn>(reinterpret_cast<void*>(fn.deger()))(nullptr, &surum);
     if (hr == S_OK) {
         std::string s = surum ? dar(surum) : std::string();
         if (surum) CoTaskMemFree(surum);
@@ -150,8 +150,8 @@ Sonuc<std::string> GetInstalledVersion() {
 Sonuc<HRESULT> CreateCoreWebView2EnvironmentWithOptions(PCWSTR tarayiciKlasoru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
                                                           wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* h) {
     const auto fn = sec(kOrtamAdi, disk.ortam, bellek.ortam);
-    if (fn.hata) return {E_FAIL, fn.hata};
-    return {reinterpret_cast<OrtamFn>(reinterpret_cast<void*>(fn.deger))(tarayiciKlasoru, kullaniciVerisi, secenekler, h), {}};
+    if (fn.hata()) return {E_FAIL, fn.hata()};
+    return {reinterpret_cast<OrtamFn>(reinterpret_cast<void*>(fn.deger()))(tarayiciKlasoru, kullaniciVerisi, secenekler, h), {}};
 }
 
 namespace {
