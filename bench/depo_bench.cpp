@@ -111,7 +111,7 @@ std::string benchKlasoru() {
 void VeriYaz40MiB(benchmark::State& st) {
     benchKlasoru();
     const std::string belge(kBelgeSiniri, 'x');
-    for (auto _ : st) benchmark::DoNotOptimize(veriYaz("bench", belge));
+    for (auto _ : st) benchmark::DoNotOptimize(static_cast<bool>(veriYaz("bench", belge)));
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * belge.size()));
 }
 

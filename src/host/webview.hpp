@@ -22,6 +22,10 @@ struct HostOptions {
     unsigned IconResource = 0;
     bool Centered = false;
     bool Maximized = false;
+    // The portable browser host: a full-screen kiosk window where Chromium is found (the native
+    // window goes full screen through its page); print the address only and open no browser.
+    bool Kiosk = false;
+    bool YalnizAdres = false;
     // Called once after the window is made and before it is shown; true: it has shown and placed it.
     std::function<bool(void* pencere)> BeforeShow;
 };

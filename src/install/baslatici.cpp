@@ -4,6 +4,7 @@
 
 #include "install/kabuk.hpp"
 #include "install/kurulum.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "startup/katalog.hpp"
 #include "ortak/klasor.hpp"
@@ -47,7 +48,7 @@ std::string simgeNesnesi() {
     return out + "}";
 }
 
-bool kurulu() { return kuruluMu() || fileVar(yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"})); }
+bool kurulu() { return kuruluMu() || dosyaVar(yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"})); }
 
 }  // namespace
 
@@ -72,12 +73,14 @@ std::string baslaticiSayfasi() {
     return out;
 }
 
-void baslatici() {
+void baslatici(bool yalnizAdres) {
     const std::string kendi = calisanProgramYolu().value_or("");
-    pencere("baslatici", "", "ORVİKA Masaüstü", 1080, 720, false, [kendi](WebView& w, void*, const std::shared_ptr<DurSinyali>&) {
-        bagla(w, "ovUygulamaAc", baglama([kendi](std::string anahtar) {
+    PencereIstegi istek{"baslatici", "", "ORVİKA Masaüstü", 1080, 720};
+    istek.yalnizAdres = yalnizAdres;
+    pencere(istek, [kendi, yalnizAdres](WebView& w, void*, const std::shared_ptr<DurSinyali>&) {
+        bagla(w, "ovUygulamaAc", baglama([kendi, yalnizAdres](std::string anahtar) {
                    if (!bul(webKatalog(), anahtar)) return;
-                   uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar);
+                   uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar, yalnizAdres);
                }));
         bagla(w, "ovKur", baglama([](std::vector<std::string> anahtarlar) {
                    const auto r = kur(anahtarlar);

@@ -1,6 +1,7 @@
 #include "install/kabuk.hpp"
 
 #include "startup/katalog.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/klasor.hpp"
 #include "ortak/yol.hpp"
 
@@ -55,6 +56,6 @@ std::string baslatKlasoru() {
 std::string masaustu() {
     const std::string ev = ortamDegiskeni("USERPROFILE");
     const std::string masa = yolBirlestir({ev, "Desktop"});
-    if (dirVar(masa)) return masa;
+    if (klasorVar(masa)) return masa;
     return yolBirlestir({ev, "OneDrive", "Desktop"});
 }

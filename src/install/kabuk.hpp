@@ -33,8 +33,6 @@ std::string gecikmeliSilBetigi(const std::string& klasor);
 std::string baslatKlasoru();
 // The user's desktop folder: <home>\Desktop when it exists, else <home>\OneDrive\Desktop.
 std::string masaustu();
-bool dirVar(const std::string& yol);
-bool fileVar(const std::string& yol);
 
 // False where the program cannot install itself (the portable build).
 bool kurulumDestekleniyor();

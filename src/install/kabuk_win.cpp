@@ -7,11 +7,6 @@
 
 namespace {
 
-DWORD nitelik(const std::string& yol) {
-    const auto g = genis(yol);
-    return g ? GetFileAttributesW(g->c_str()) : INVALID_FILE_ATTRIBUTES;
-}
-
 // A hidden PowerShell with its standard handles on the null device; the process handle, or an error.
 Sonuc<HANDLE> powershellBaslat(const std::string& betik) {
     const auto yol = programBul("powershell");
@@ -37,16 +32,6 @@ Sonuc<HANDLE> powershellBaslat(const std::string& betik) {
 }
 
 }  // namespace
-
-bool dirVar(const std::string& yol) {
-    const DWORD a = nitelik(yol);
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool fileVar(const std::string& yol) {
-    const DWORD a = nitelik(yol);
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 Hata ps(const std::string& betik) {
     const auto s = powershellBaslat(betik);

@@ -58,19 +58,20 @@ std::string belgeyiOku(const std::string& ad, const std::string& yol, std::strin
 
 }  // namespace
 
-std::string veriOku(const std::string& ad) {
+Sonuc<std::string> veriOku(const std::string& ad) {
     const auto yol = veriYolu(ad);
-    if (yol.hata()) return {};
+    if (yol.hata()) return {{}, yol.hata()};
     const DosyaKilidi kilit(kilitYolu());
     return belgeyiOku(ad, yol.deger(), nullptr);
 }
 
-bool veriYaz(const std::string& ad, const std::string& icerik) {
+Hata veriYaz(const std::string& ad, const std::string& icerik) {
     const auto yol = veriYolu(ad);
-    if (yol.hata() || icerik.size() > kBelgeSiniri) return false;
+    if (yol.hata()) return yol.hata();
+    if (icerik.size() > kBelgeSiniri) return Hata::yeni("document over the size limit: " + ad);
     (void)klasorOlustur(veriKlasoru());
     const DosyaKilidi kilit(kilitYolu());
-    return !guvenliYaz(yol.deger(), icerik, yol.deger() + ".bak");
+    return guvenliYaz(yol.deger(), icerik, yol.deger() + ".bak");
 }
 
 std::string belgeSurumu(std::string_view metin) {
@@ -144,7 +145,7 @@ std::mutex parcaM;
 std::map<std::string, std::string> parcalar;  // sendings not yet written, by the page's name
 }  // namespace
 
-bool veriParcaEkle(const std::string& oturum, const std::string& parca, bool ilk) {
+Hata veriParcaEkle(const std::string& oturum, const std::string& parca, bool ilk) {
     std::lock_guard<std::mutex> k(parcaM);
     // A few sendings at most (one per document a page writes); an abandoned one gives way.
     if (ilk && parcalar.size() >= 8 && !parcalar.count(oturum)) parcalar.erase(parcalar.begin());
@@ -152,10 +153,10 @@ bool veriParcaEkle(const std::string& oturum, const std::string& parca, bool ilk
     if (ilk) metin.clear();
     if (metin.size() + parca.size() > kBelgeSiniri) {
         parcalar.erase(oturum);
-        return false;
+        return Hata::yeni("sending over the document size limit");
     }
     metin += parca;
-    return true;
+    return Hata::yok();
 }
 
 std::string veriYazParcali(const std::string& ad, const std::string& oturum, const std::string& temel) {
@@ -180,9 +181,9 @@ std::string disaAdi(const std::string& dosyaAdi) {
     return ad;
 }
 
-std::string disaKaydet(const std::string& dosyaAdi, const std::string& icerik) {
+Sonuc<std::string> disaKaydet(const std::string& dosyaAdi, const std::string& icerik) {
     const std::string ad = disaAdi(dosyaAdi);
-    if (ad.empty()) return {};
+    if (ad.empty()) return {{}, Hata::yeni("export file name refused: " + dosyaAdi)};
     const std::string klasor = disaKlasoru();
     (void)klasorOlustur(klasor);
     const std::string hedef = yolEkle(klasor, ad);
@@ -190,7 +191,7 @@ std::string disaKaydet(const std::string& dosyaAdi, const std::string& icerik) {
     for (auto& c : kucuk) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool csv = kucuk.size() >= 4 && kucuk.compare(kucuk.size() - 4, 4, ".csv") == 0;
     // Spreadsheet programs read a CSV as UTF-8 only with the byte-order mark.
-    if (dosyaYaz(hedef, csv ? "\xEF\xBB\xBF" + icerik : icerik)) return {};
+    if (Hata h = dosyaYaz(hedef, csv ? "\xEF\xBB\xBF" + icerik : icerik)) return {{}, h};
     dosyayiGoster(hedef);
-    return hedef;
+    return {hedef, {}};
 }

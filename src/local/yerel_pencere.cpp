@@ -52,22 +52,25 @@ std::string yerelSayfa(const std::string& anahtar) {
     return sayfa;
 }
 
-void yerelPencere(const uygulama& program, const std::string& baslik) {
+void yerelPencere(const uygulama& program, const std::string& baslik, bool yalnizAdres) {
     const std::string anahtar = program.Anahtar;
-    pencere(anahtar, "", baslik, 1366, 860, true, [anahtar](WebView& w, void* hwnd, const std::shared_ptr<DurSinyali>& kapandi) {
+    PencereIstegi istek{anahtar, "", baslik, 1366, 860, true};
+    istek.kiosk = anahtar == "tarvik";
+    istek.yalnizAdres = yalnizAdres;
+    pencere(istek, [anahtar](WebView& w, void* hwnd, const std::shared_ptr<DurSinyali>& kapandi) {
         WebView* wv = &w;
-        bagla(w, "ovVeri", baglama([](std::string ad) { return veriOku(ad); }));
-        bagla(w, "ovVeriYaz", baglama([](std::string ad, std::string icerik) { return veriYaz(ad, icerik); }));
+        bagla(w, "ovVeri", baglama([](std::string ad) { return veriOku(ad).degerYa(""); }));
+        bagla(w, "ovVeriYaz", baglama([](std::string ad, std::string icerik) { return !veriYaz(ad, icerik); }));
         bagla(w, "ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
         bagla(w, "ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
-        bagla(w, "ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return veriParcaEkle(oturum, parca, ilk); }));
+        bagla(w, "ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return !veriParcaEkle(oturum, parca, ilk); }));
         bagla(w, "ovVeriYazParcali", baglama([](std::string ad, std::string oturum, std::string temel) {
                    return Json::parse(veriYazParcali(ad, oturum, temel));
                }));
         bagla(w, "ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
                    return Json::parse(veriYazSurumlu(ad, icerik, temel));
                }));
-        bagla(w, "ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik); }));
+        bagla(w, "ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik).degerYa(""); }));
         bagla(w, "ovSurum", baglama([] { return std::string(surum); }));
         bagla(w, "ovErpCek", baglama([](std::string kod) { return erpCek(kod); }));
         // The promise resolves first; the loop ends at the next turn.

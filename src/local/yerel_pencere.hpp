@@ -4,7 +4,8 @@
 
 #include "startup/katalog.hpp"
 
-void yerelPencere(const uygulama& program, const std::string& baslik);
+// The kiosk opens as a full-screen kiosk window where the host can; `yalnizAdres` as in PencereIstegi.
+void yerelPencere(const uygulama& program, const std::string& baslik, bool yalnizAdres = false);
 // The shared page library as the pages get it.
 std::string ortakKutuphane();
 // The page for a key with the shared library in place of its marker.

@@ -34,8 +34,10 @@ private:
 
 // Joins a file name to a folder with this system's separator.
 std::string yolEkle(const std::string& klasor, const std::string& ad);
-// Status query: something (file or folder) exists at the path.
+// The one way to ask what is at a path: anything, a file (not a folder), a folder.
 bool varMi(const std::string& yol);
+bool dosyaVar(const std::string& yol);
+bool klasorVar(const std::string& yol);
 // Size and last-write time of a file as one text ("" when there is none): a cheap sign that a
 // file changed, without reading it.
 std::string dosyaImzasi(const std::string& yol);

@@ -125,6 +125,16 @@ bool varMi(const std::string& yol) {
     return stat(yol.c_str(), &st) == 0;
 }
 
+bool dosyaVar(const std::string& yol) {
+    struct stat st{};
+    return stat(yol.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool klasorVar(const std::string& yol) {
+    struct stat st{};
+    return stat(yol.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string dosyaImzasi(const std::string& yol) {
     struct stat st{};
     if (stat(yol.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};

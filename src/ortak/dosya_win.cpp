@@ -137,9 +137,23 @@ DosyaKilidi::~DosyaKilidi() {
 
 std::string yolEkle(const std::string& klasor, const std::string& ad) { return yolBirlestir({klasor, ad}); }
 
-bool varMi(const std::string& yol) {
+namespace {
+DWORD nitelik(const std::string& yol) {
     const auto g = genis(yol);
-    return g && GetFileAttributesW(g->c_str()) != INVALID_FILE_ATTRIBUTES;
+    return g ? GetFileAttributesW(g->c_str()) : INVALID_FILE_ATTRIBUTES;
+}
+}  // namespace
+
+bool varMi(const std::string& yol) { return nitelik(yol) != INVALID_FILE_ATTRIBUTES; }
+
+bool dosyaVar(const std::string& yol) {
+    const DWORD a = nitelik(yol);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool klasorVar(const std::string& yol) {
+    const DWORD a = nitelik(yol);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string dosyaImzasi(const std::string& yol) {

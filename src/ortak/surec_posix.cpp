@@ -6,14 +6,14 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "ortak/dosya.hpp"
 #include "ortak/surec.hpp"
 
 extern char** environ;
 
 Sonuc<std::string> programBul(const std::string& ad) {
     auto calistirilabilir = [](const std::string& y) {
-        struct stat st{};
-        return stat(y.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(y.c_str(), X_OK) == 0;
+        return dosyaVar(y) && access(y.c_str(), X_OK) == 0;
     };
     if (ad.find('/') != std::string::npos) {
         if (calistirilabilir(ad)) return {ad, {}};

@@ -2,18 +2,12 @@
 
 #include "ortak/komut.hpp"
 #include "ortak/surec.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/win.hpp"
 #include "ortak/klasor.hpp"
 #include "ortak/yol.hpp"
 
 namespace {
-
-bool dosyaMi(const std::string& yol) {
-    const auto g = genis(yol);
-    if (!g) return false;
-    const DWORD a = GetFileAttributesW(g->c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::vector<std::string> bol(const std::string& s, char ayirac) {
     std::vector<std::string> parcalar;
@@ -35,9 +29,9 @@ Sonuc<std::string> programBul(const std::string& ad) {
     const auto uzantilar = bol(pathext, ';');
     const bool uzantili = ad.find('.') != std::string::npos && yolAdi(ad).find('.') != std::string::npos;
     auto dene = [&](const std::string& yol) -> std::string {
-        if (uzantili && dosyaMi(yol)) return yol;
+        if (uzantili && dosyaVar(yol)) return yol;
         for (const auto& u : uzantilar)
-            if (dosyaMi(yol + u)) return yol + u;
+            if (dosyaVar(yol + u)) return yol + u;
         return {};
     };
     if (ad.find_first_of("\\/:") != std::string::npos) {

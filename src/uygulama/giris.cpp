@@ -48,7 +48,7 @@ bool tekilCalis(const std::vector<std::string>& argumanlar, Platform& p, std::st
     const std::string klasor = tekilKlasor(ortam, u->Anahtar);
     const auto yol = p.programYolu();
     const bool burada = yol && yollarEsit(yolKlasoru(*yol), klasor);
-    if (p.kurulumVar() && !burada && !p.fileVar(yolBirlestir({klasor, tekilDosya(u->Anahtar)}))) {
+    if (p.kurulumVar() && !burada && !p.dosyaVar(yolBirlestir({klasor, tekilDosya(u->Anahtar)}))) {
         if (p.soru(ad + " Kurulum", kurulumSorusu(*u))) {
             const auto kur = p.tekilKur(*u);
             if (!kur.hata()) {

@@ -8,15 +8,8 @@
 
 #include "ortak/hata.hpp"
 #include "startup/katalog.hpp"
+#include "window/pencere.hpp"
 
-struct PencereIstegi {
-    std::string anahtar;
-    std::string adres;
-    std::string baslik;
-    unsigned genislik = 0;
-    unsigned yukseklik = 0;
-    bool buyuk = false;  // start maximised
-};
 
 class Platform {
 public:
@@ -36,7 +29,7 @@ public:
     virtual std::string ortam(std::string_view ad) = 0;
     virtual std::optional<std::string> programYolu() = 0;
     // True when a file (not a folder) exists at the path.
-    virtual bool fileVar(const std::string& yol) = 0;
+    virtual bool dosyaVar(const std::string& yol) = 0;
     // Hosts that cannot install (the portable browser host) never offer it.
     virtual bool kurulumVar() { return true; }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "host/browser/tarayici.hpp"
 #include "ortak/bellek.hpp"
 #include "uygulama/platform.hpp"
 
@@ -9,9 +8,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> argumanlar(argv + 1, argv + argc);
     // "--yalniz-adres": print the window's address (first line on stdout) and open no browser.
     const auto son = std::remove(argumanlar.begin(), argumanlar.end(), std::string("--yalniz-adres"));
-    tarayiciAyarlari().yalnizAdres = son != argumanlar.end();
+    const bool yalnizAdres = son != argumanlar.end();
     argumanlar.erase(son, argumanlar.end());
-    const auto platform = sistemPlatformu();
+    const auto platform = sistemPlatformu(yalnizAdres);
     anaCalis(argumanlar, *platform, surumAnahtari());
     return 0;
 }

@@ -4,4 +4,5 @@
 
 #include "uygulama/giris.hpp"
 
-std::unique_ptr<Platform> sistemPlatformu();
+// `yalnizAdres`: the portable host prints the windows' addresses and opens no browser.
+std::unique_ptr<Platform> sistemPlatformu(bool yalnizAdres = false);

@@ -25,8 +25,9 @@ std::string sayfaBasligi(const std::string& sayfa, const std::string& temel) {
     return t + " — " + temel;
 }
 
-void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik, unsigned genislik, unsigned yukseklik,
-             bool buyuk, const EkBaglamalar& ek) {
+void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
+    const std::string& anahtar = istek.anahtar;
+    const std::string& baslik = istek.baslik;
     (void)klasorOlustur(veriKlasoru());
     ortamAyarla("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
     ortamAyarla("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
@@ -38,11 +39,13 @@ void pencere(const std::string& anahtar, const std::string& adres, const std::st
     o.DataPath = yolEkle(veriKlasoru(), "wv2");
     o.AutoFocus = true;
     o.Title = baslik;
-    o.Width = genislik;
-    o.Height = yukseklik;
+    o.Width = istek.genislik;
+    o.Height = istek.yukseklik;
     o.IconResource = 1;
     o.Centered = true;
-    o.Maximized = buyuk;
+    o.Maximized = istek.buyuk;
+    o.Kiosk = istek.kiosk;
+    o.YalnizAdres = istek.yalnizAdres;
     o.BeforeShow = yerlesimYukle(anahtar);
     auto w = NewWithOptions(o);
     if (!w) {
@@ -74,7 +77,7 @@ void pencere(const std::string& anahtar, const std::string& adres, const std::st
     const auto dur = std::make_shared<DurSinyali>();
     if (ek) ek(*w, hwnd, dur);
     yerlesimIzle(anahtar, hwnd, dur);
-    if (!adres.empty()) w->Navigate(adres);
+    if (!istek.adres.empty()) w->Navigate(istek.adres);
     w->Run();
     dur->kaldir();
     w->Destroy();

@@ -11,9 +11,20 @@
 // before the window is destroyed, for tasks that outlive the call.
 using EkBaglamalar = std::function<void(WebView& w, void* pencere, const std::shared_ptr<DurSinyali>& kapandi)>;
 
+// What a window is asked to be: the one request that travels from the dispatch to the host.
+struct PencereIstegi {
+    std::string anahtar;  // its placement memory and icon
+    std::string adres;    // a web address, or empty for a page the caller sets
+    std::string baslik;
+    unsigned genislik = 0;
+    unsigned yukseklik = 0;
+    bool buyuk = false;        // start maximised
+    bool kiosk = false;        // the portable host's full-screen kiosk window
+    bool yalnizAdres = false;  // the portable host prints the address and opens no browser
+};
+
 // Returns when the window has been closed (or at once when it cannot be created).
-void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik, unsigned genislik, unsigned yukseklik,
-             bool buyuk, const EkBaglamalar& ek);
+void pencere(const PencereIstegi& istek, const EkBaglamalar& ek = nullptr);
 
 // The page integration script with the suite's home domain filled in.
 std::string entegrasyonBetigi();

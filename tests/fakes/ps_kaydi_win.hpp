@@ -22,7 +22,7 @@ public:
     explicit Kayit(std::string yol) : yol_(std::move(yol)) { DeleteFileW(genis(yol_)->c_str()); }
     std::vector<std::vector<std::string>> calismalar() {
         std::vector<std::vector<std::string>> out;
-        const std::string s = dosyaOku(yol_).deger();
+        const std::string s = dosyaOku(yol_).degerYa({});
         std::vector<std::string> cur;
         for (size_t i = 0; i < s.size();) {
             const size_t sat = s.find('\n', i);

@@ -38,7 +38,7 @@ TEST(Tasinan, BellektenBirKezYuklenir) {
     for (auto& t : isler) t.join();
     for (const auto& s : sonuclar) {
         EXPECT_FALSE(s.hata()) << s.hata().mesaj();
-        EXPECT_EQ(s.deger(), "120.0.2210.91");
+        EXPECT_EQ(s.degerYa({}), "120.0.2210.91");
     }
     EXPECT_EQ(GetModuleHandleW(L"WebView2Loader.dll"), nullptr);
     EXPECT_EQ(yukluKopyaSayisi(), 1);

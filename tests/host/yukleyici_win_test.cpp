@@ -27,13 +27,13 @@ TEST(Yukleyici, SurumSorgusuSonuclari) {
     {
         const auto s = GetInstalledVersion();
         EXPECT_FALSE(s.hata());
-        EXPECT_EQ(s.deger(), "120.0.2210.91");
+        EXPECT_EQ(s.degerYa({}), "120.0.2210.91");
     }
     {
         OrtamDegiskeni hr(L"SAHTE_WV2_SURUM_HR", L"80070002");  // no runtime
         const auto s = GetInstalledVersion();
         EXPECT_FALSE(s.hata());
-        EXPECT_EQ(s.deger(), "");
+        EXPECT_EQ(s.degerYa({}), "");
     }
     {
         OrtamDegiskeni hr(L"SAHTE_WV2_SURUM_HR", L"80004005");

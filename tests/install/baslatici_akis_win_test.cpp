@@ -31,7 +31,7 @@ std::string calistir(const std::string& klasor, const std::vector<std::wstring>&
     std::string yanitlar;
     for (int i = 0; i < 600 && yanitlar.find(bekle) == std::string::npos; ++i) {
         Sleep(50);
-        yanitlar = dosyaOku(dokum).deger();
+        yanitlar = dosyaOku(dokum).degerYa({});
     }
     HWND h = surecPenceresi(s.pi.dwProcessId, L"webview");
     EXPECT_TRUE(h);
@@ -61,7 +61,7 @@ TEST_F(KurulumTesti, BaslaticiDurumKurVeAc) {
     ASSERT_EQ(c.size(), 2u);  // shortcuts, then the entry under installed programs
     EXPECT_NE(c[0][5].find("VELİS.lnk"), std::string::npos);
     EXPECT_NE(c[1][5].find("ORVIKA-Masaustu"), std::string::npos);
-    EXPECT_EQ(dosyaOku(kurulum + "\\ORVIKA.exe").deger(), dosyaOku(indirilen + "\\ORVIKA-1.2.0.exe").deger());
+    EXPECT_EQ(dosyaOku(kurulum + "\\ORVIKA.exe").degerYa({}), dosyaOku(indirilen + "\\ORVIKA-1.2.0.exe").degerYa({}));
 
     // Installed: an application opens through the installed program (here a recording double).
     ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\sahte-yol\\rundll32.exe")->c_str(), genis(kurulum + "\\ORVIKA.exe")->c_str(), FALSE));

@@ -6,6 +6,7 @@
 #include "fakes/ps_kaydi_win.hpp"
 #include "install/kabuk.hpp"
 #include "install/kurulum.hpp"
+#include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "startup/katalog.hpp"
 #include "ortak/yol.hpp"
@@ -20,33 +21,33 @@ TEST_F(KurulumTesti, KurulumKisayollarSimgelerKayit) {
     const auto r = kur({"velis", "raflin", "yok", "VELIS", "velis"});
     ASSERT_FALSE(r.hata()) << r.hata().mesaj();
     const std::string klasor = kok_ + "\\yerel\\Programs\\ORVIKA", simgeler = klasor + "\\simge";
-    EXPECT_EQ(r.deger(), klasor + "\\ORVIKA.exe");
-    EXPECT_EQ(dosyaOku(r.deger()).deger(), dosyaOku(*calisanProgramYolu()).deger());
+    EXPECT_EQ(r.degerYa({}), klasor + "\\ORVIKA.exe");
+    EXPECT_EQ(dosyaOku(r.degerYa({})).degerYa({}), dosyaOku(*calisanProgramYolu()).degerYa({}));
     int ico = 0;
     for (const auto& ad : gomuluListe("simge")) {
         if (ad.size() > 4 && ad.substr(ad.size() - 4) == ".ico") {
             ++ico;
-            EXPECT_EQ(dosyaOku(simgeler + "\\" + ad).deger(), std::string(*gomuluOku("simge/" + ad))) << ad;
+            EXPECT_EQ(dosyaOku(simgeler + "\\" + ad).degerYa({}), std::string(*gomuluOku("simge/" + ad))) << ad;
         } else {
-            EXPECT_FALSE(fileVar(simgeler + "\\" + ad)) << ad;
+            EXPECT_FALSE(dosyaVar(simgeler + "\\" + ad)) << ad;
         }
     }
     EXPECT_EQ(ico, 13);
 
     const std::string baslat = kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA", masa = kok_ + "\\ev\\Desktop";
     std::string beklenen(kKabukOneki);
-    beklenen += kisayol(baslat + "\\ORVİKA Masaüstü.lnk", r.deger(), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
-    beklenen += kisayol(masa + "\\ORVİKA Masaüstü.lnk", r.deger(), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
-    for (const auto& u : webKatalog()) beklenen += uygulamaKisayolu(baslat, u, r.deger(), simgeler);
+    beklenen += kisayol(baslat + "\\ORVİKA Masaüstü.lnk", r.degerYa({}), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
+    beklenen += kisayol(masa + "\\ORVİKA Masaüstü.lnk", r.degerYa({}), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
+    for (const auto& u : webKatalog()) beklenen += uygulamaKisayolu(baslat, u, r.degerYa({}), simgeler);
     const uygulama& velis = *bul(webKatalog(), "velis");
-    beklenen += uygulamaKisayolu(masa, velis, r.deger(), simgeler) + uygulamaKisayolu(masa, velis, r.deger(), simgeler);  // picked twice: twice
+    beklenen += uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler) + uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler);  // picked twice: twice
 
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0][5], beklenen);
     EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu';New-Item -Path $p -Force|Out-Null;"
                        "Set-ItemProperty $p DisplayName 'ORVİKA Masaüstü';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.deger() +
+                       "Set-ItemProperty $p DisplayIcon '" + simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
                        "\" --kaldir';Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
 }
 
@@ -65,7 +66,7 @@ TEST_F(KurulumTesti, KisayolBetigiBasarisiz) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"1");
     const auto r = kur({});
     EXPECT_EQ(r.hata().mesaj(), "kısayollar oluşturulamadı: exit status 1");
-    EXPECT_EQ(r.deger(), kok_ + "\\yerel\\Programs\\ORVIKA\\ORVIKA.exe");
+    EXPECT_TRUE(dosyaVar(kok_ + "\\yerel\\Programs\\ORVIKA\\ORVIKA.exe"));  // the program itself is in place
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
@@ -78,7 +79,7 @@ TEST_F(KurulumTesti, KuruluProgramCalisirkenKurulumDurur) {
     const auto r = kur({"velis"});
     CloseHandle(h);
     EXPECT_TRUE(r.hata());
-    EXPECT_EQ(r.deger(), "");
+    EXPECT_EQ(r.degerYa({}), "");
     EXPECT_TRUE(kayit_->calismalar().empty());
 }
 
@@ -96,11 +97,11 @@ TEST_F(KurulumTesti, KaldirmaBaslatKlasorunuTumuyleSiler) {
     }
     EXPECT_EQ(baslik, "ORVİKA Masaüstü");
     EXPECT_EQ(metin, "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
-    EXPECT_FALSE(dirVar(baslatKlasoru()));  // with the standalone program's shortcut in it
-    EXPECT_FALSE(fileVar(masa + "ORVİKA Masaüstü.lnk"));
-    EXPECT_FALSE(fileVar(masa + "DEPAN-B2B.lnk"));
-    EXPECT_FALSE(fileVar(masa + "ORVİKA Yönetim.lnk"));
-    EXPECT_TRUE(fileVar(masa + "RAFLİN.lnk"));  // the standalone program's desktop shortcut stays
+    EXPECT_FALSE(klasorVar(baslatKlasoru()));  // with the standalone program's shortcut in it
+    EXPECT_FALSE(dosyaVar(masa + "ORVİKA Masaüstü.lnk"));
+    EXPECT_FALSE(dosyaVar(masa + "DEPAN-B2B.lnk"));
+    EXPECT_FALSE(dosyaVar(masa + "ORVİKA Yönetim.lnk"));
+    EXPECT_TRUE(dosyaVar(masa + "RAFLİN.lnk"));  // the standalone program's desktop shortcut stays
     std::vector<std::vector<std::string>> c;
     for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 2; ++i) Sleep(50);
     ASSERT_EQ(c.size(), 2u);

@@ -69,7 +69,7 @@ TEST_F(KurulumTesti, RaflinKendiniKurarVeKaldirir) {
         EXPECT_EQ(k->baslik, "RAFLİN");
         EXPECT_EQ(k->metin, "RAFLİN kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\nŞimdi açılıyor…");
         EXPECT_EQ(s.bitir(), 0u);
-        EXPECT_TRUE(fileVar(tekil + "\\RAFLIN.exe"));
+        EXPECT_TRUE(dosyaVar(tekil + "\\RAFLIN.exe"));
         EXPECT_EQ(penceresiniKapat(), tekil + "\\RAFLIN.exe");
         EXPECT_EQ(kayit_->calismalar().size(), 2u);  // shortcuts, uninstall entry
     }

@@ -64,7 +64,7 @@ TEST_F(KurulumTesti, KendiYerindenCalisirkenKopyalanmaz) {
     for (auto& ch : baska) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));  // same path, other case
     for (const auto& hedef : {kendi, baska}) {
         EXPECT_FALSE(kendiniKopyala(hedef));
-        EXPECT_FALSE(fileVar(hedef + ".yeni"));
+        EXPECT_FALSE(dosyaVar(hedef + ".yeni"));
     }
 }
 
@@ -83,22 +83,22 @@ TEST_F(KurulumTesti, KurulumKopyalarVeBetikleriCalistirir) {
     const auto r = tekilKur(raflin);
     ASSERT_FALSE(r.hata()) << r.hata().mesaj();
     const std::string klasor = kok_ + "\\yerel\\Programs\\ORVIKA-raflin";
-    EXPECT_EQ(r.deger(), klasor + "\\RAFLIN.exe");
-    EXPECT_EQ(dosyaOku(r.deger()).deger(), dosyaOku(*calisanProgramYolu()).deger());
-    EXPECT_FALSE(fileVar(r.deger() + ".yeni"));
-    EXPECT_EQ(dosyaOku(klasor + "\\raflin.ico").deger(), std::string(*gomuluOku("simge/raflin.ico")));
-    EXPECT_TRUE(dirVar(baslatKlasoru()));
+    EXPECT_EQ(r.degerYa({}), klasor + "\\RAFLIN.exe");
+    EXPECT_EQ(dosyaOku(r.degerYa({})).degerYa({}), dosyaOku(*calisanProgramYolu()).degerYa({}));
+    EXPECT_FALSE(dosyaVar(r.degerYa({}) + ".yeni"));
+    EXPECT_EQ(dosyaOku(klasor + "\\raflin.ico").degerYa({}), std::string(*gomuluOku("simge/raflin.ico")));
+    EXPECT_TRUE(klasorVar(baslatKlasoru()));
 
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);
     const std::string simge = klasor + "\\raflin.ico";
     EXPECT_EQ(c[0][5], std::string(kKabukOneki) +
-                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.deger(), "", simge,
+                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.degerYa({}), "", simge,
                                    "Raf etiketi, barkod ve fiyat etiketi") +
-                           kisayol(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", r.deger(), "", simge, "Raf etiketi, barkod ve fiyat etiketi"));
+                           kisayol(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", r.degerYa({}), "", simge, "Raf etiketi, barkod ve fiyat etiketi"));
     EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin';New-Item -Path $p -Force|Out-Null;"
                        "Set-ItemProperty $p DisplayName 'RAFLİN';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simge + "';Set-ItemProperty $p UninstallString '\"" + r.deger() +
+                       "Set-ItemProperty $p DisplayIcon '" + simge + "';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
                        "\" --kaldir';Set-ItemProperty $p URLInfoAbout '';Set-ItemProperty $p NoModify 1 -Type DWord;"
                        "Set-ItemProperty $p NoRepair 1 -Type DWord;");
     // A web application carries its address in the entry.
@@ -109,7 +109,7 @@ TEST_F(KurulumTesti, KisayolBetigiBasarisizsaKayitYazilmaz) {
     SetEnvironmentVariableW(L"SAHTE_CIKIS", L"1");
     const auto r = tekilKur(yerelKatalog()[0]);
     EXPECT_EQ(r.hata().mesaj(), "exit status 1");
-    EXPECT_EQ(r.deger(), kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe");
+    EXPECT_TRUE(dosyaVar(kok_ + "\\yerel\\Programs\\ORVIKA-raflin\\RAFLIN.exe"));  // the program itself is in place
     EXPECT_EQ(kayit_->calismalar().size(), 1u);
 }
 
@@ -137,9 +137,9 @@ TEST_F(KurulumTesti, KuruluProgramTutuluyorsaKisayolYok) {
     const auto r = tekilKur(yerelKatalog()[0]);
     CloseHandle(h);
     EXPECT_TRUE(r.hata());
-    EXPECT_EQ(r.deger(), "");
+    EXPECT_EQ(r.degerYa({}), "");
     EXPECT_TRUE(kayit_->calismalar().empty());
-    EXPECT_EQ(dosyaOku(exe).deger(), "eski");
+    EXPECT_EQ(dosyaOku(exe).degerYa({}), "eski");
 }
 
 TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
@@ -157,9 +157,9 @@ TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
     }
     EXPECT_EQ(baslik, "RAFLİN");
     EXPECT_EQ(metin, "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
-    EXPECT_FALSE(fileVar(baslatKlasoru() + "\\RAFLİN.lnk"));
-    EXPECT_FALSE(fileVar(kok_ + "\\ev\\Desktop\\RAFLİN.lnk"));
-    EXPECT_TRUE(fileVar(baslatKlasoru() + "\\VELİS.lnk"));  // the suite's shortcuts stay, and so does the folder
+    EXPECT_FALSE(dosyaVar(baslatKlasoru() + "\\RAFLİN.lnk"));
+    EXPECT_FALSE(dosyaVar(kok_ + "\\ev\\Desktop\\RAFLİN.lnk"));
+    EXPECT_TRUE(dosyaVar(baslatKlasoru() + "\\VELİS.lnk"));  // the suite's shortcuts stay, and so does the folder
 
     std::vector<std::vector<std::string>> c;
     for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 2; ++i) Sleep(50);  // the remover is not waited for
@@ -173,7 +173,7 @@ TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
         KutuYanitlayici yanit;
         tekilKaldir(raflin);
     }
-    EXPECT_FALSE(dirVar(baslatKlasoru()));
+    EXPECT_FALSE(klasorVar(baslatKlasoru()));
 }
 
 TEST_F(KurulumTesti, YuzdeIsaretliKlasorLiteralKalir) {

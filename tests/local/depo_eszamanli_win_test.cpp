@@ -31,7 +31,7 @@ TEST(DepoEszamanli, Yazici) {
     if (!GetEnvironmentVariableW(L"OV_YAZICI", kimlik, 16)) GTEST_SKIP() << "started only as a writer";
     const unsigned id = static_cast<unsigned>(_wtoi(kimlik));
     int yanlis = 0;
-    for (unsigned k = 0; k < 100; ++k) yanlis += !veriYaz("urunler", surum(id * 1000000u + k));
+    for (unsigned k = 0; k < 100; ++k) yanlis += !!veriYaz("urunler", surum(id * 1000000u + k));
     EXPECT_EQ(yanlis, 0);
 }
 
@@ -42,8 +42,8 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         SCOPED_TRACE(std::to_string(yazici) + " writers");
         const std::string kok = gecici("ov-depo-eszamanli-" + std::to_string(yazici));
         OrtamDegiskeni la(L"LOCALAPPDATA", genis(kok)->c_str());
-        ASSERT_TRUE(veriYaz("urunler", surum(0)));
-        const std::string yol = veriYolu("urunler").deger();
+        ASSERT_FALSE(veriYaz("urunler", surum(0)));
+        const std::string yol = veriYolu("urunler").degerYa({});
         std::vector<PROCESS_INFORMATION> cocuklar;
         for (int y = 1; y <= yazici; ++y) {
             OrtamDegiskeni id(L"OV_YAZICI", std::to_wstring(y).c_str());
@@ -58,7 +58,7 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         for (;;) {
             const auto belge = dosyaOku(yol);
             ASSERT_FALSE(belge.hata()) << "document missing at read " << okuma << ": " << belge.hata().mesaj();
-            ASSERT_TRUE(tamSurum(belge.deger())) << "torn document at read " << okuma;
+            ASSERT_TRUE(tamSurum(belge.degerYa({}))) << "torn document at read " << okuma;
             ++okuma;
             bool hepsi = true;
             for (const auto& c : cocuklar) hepsi = hepsi && WaitForSingleObject(c.hProcess, 0) == WAIT_OBJECT_0;

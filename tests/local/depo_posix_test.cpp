@@ -34,14 +34,14 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
     const auto kok = std::filesystem::temp_directory_path() / "ov-depo-cokme";
     std::filesystem::remove_all(kok);
     ortamAyarla("XDG_DATA_HOME", kok.string());
-    ASSERT_TRUE(veriYaz("urunler", surum(0)));
-    const std::string yol = veriYolu("urunler").deger();
+    ASSERT_FALSE(veriYaz("urunler", surum(0)));
+    const std::string yol = veriYolu("urunler").degerYa({});
 
     // Another writer goes on all the time, as the other program would.
     const pid_t diger = fork();
     ASSERT_GE(diger, 0);
     if (diger == 0) {
-        for (unsigned k = 900000000u;; ++k) veriYaz("urunler", surum(k));
+        for (unsigned k = 900000000u;; ++k) (void)veriYaz("urunler", surum(k));
     }
     struct Oldur {
         pid_t p;
@@ -59,7 +59,7 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
         const pid_t p = fork();
         ASSERT_GE(p, 0);
         if (p == 0) {
-            for (unsigned k = baslangic;; ++k) veriYaz("urunler", surum(k));
+            for (unsigned k = baslangic;; ++k) (void)veriYaz("urunler", surum(k));
         }
         usleep(std::uniform_int_distribution<int>(0, 40000)(zar));
         kill(p, SIGKILL);
@@ -69,10 +69,10 @@ TEST(DepoCokme, OldurulenYaziciYarimBirakmaz) {
 
         const auto belge = dosyaOku(yol);
         ASSERT_FALSE(belge.hata()) << "document missing, round " << tur;
-        ASSERT_TRUE(tamSurum(belge.deger())) << "document broken, round " << tur;
+        ASSERT_TRUE(tamSurum(belge.degerYa({}))) << "document broken, round " << tur;
         const auto yedek = dosyaOku(yol + ".bak");
         if (!yedek.hata()) {
-            ASSERT_TRUE(tamSurum(yedek.deger())) << "backup broken, round " << tur;
+            ASSERT_TRUE(tamSurum(yedek.degerYa({}))) << "backup broken, round " << tur;
         }
     }
     oldur.bitir();
@@ -88,8 +88,8 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         const auto kok = std::filesystem::temp_directory_path() / "ov-depo-eszamanli";
         std::filesystem::remove_all(kok);
         ortamAyarla("XDG_DATA_HOME", kok.string());
-        ASSERT_TRUE(veriYaz("urunler", surum(0)));
-        const std::string yol = veriYolu("urunler").deger();
+        ASSERT_FALSE(veriYaz("urunler", surum(0)));
+        const std::string yol = veriYolu("urunler").degerYa({});
         constexpr unsigned kTur = 150;
         std::vector<pid_t> cocuklar;
         for (int y = 1; y <= yazici; ++y) {
@@ -98,7 +98,7 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
             if (p == 0) {
                 int yanlis = 0;
                 // Versions up to 200 kB: many rounds, several pages each.
-                for (unsigned k = 0; k < kTur; ++k) yanlis += !veriYaz("urunler", surum(y * 1000000u + (k * 7919u) % 200000u));
+                for (unsigned k = 0; k < kTur; ++k) yanlis += !!veriYaz("urunler", surum(y * 1000000u + (k * 7919u) % 200000u));
                 _exit(yanlis);
             }
             cocuklar.push_back(p);
@@ -108,7 +108,7 @@ TEST(DepoEszamanli, YazicilarBirbiriniBozmaz) {
         while (biten < yazici) {
             const auto belge = dosyaOku(yol);
             ASSERT_FALSE(belge.hata()) << "document missing at read " << okuma;
-            ASSERT_TRUE(tamSurum(belge.deger())) << "torn document at read " << okuma;
+            ASSERT_TRUE(tamSurum(belge.degerYa({}))) << "torn document at read " << okuma;
             ++okuma;
             for (size_t i = 0; i < cocuklar.size(); ++i) {
                 int durum = 0;

@@ -24,8 +24,8 @@ protected:
         ortamAyarla("USERPROFILE", k);
         ortamAyarla("XDG_DOCUMENTS_DIR", yolEkle(k, "Documents"));
     }
-    std::string belge(const std::string& ad) { return veriYolu(ad).deger(); }
-    std::string oku(const std::string& yol) { return dosyaOku(yol).deger(); }
+    std::string belge(const std::string& ad) { return veriYolu(ad).degerYa({}); }
+    std::string oku(const std::string& yol) { return dosyaOku(yol).degerYa({}); }
     fs::path kok_;
 };
 
@@ -33,34 +33,34 @@ TEST_F(Depo, AdKurali) {
     for (const char* ad : {"Urunler", "urun.json", "a/b", "a b", "", "urunler\n"}) {
         SCOPED_TRACE(ad);
         EXPECT_EQ(veriYolu(ad).hata().mesaj(), "geçersiz ad");
-        EXPECT_FALSE(veriYaz(ad, "x"));
-        EXPECT_EQ(veriOku(ad), "");
+        EXPECT_TRUE(veriYaz(ad, "x"));
+        EXPECT_TRUE(veriOku(ad).hata());
     }
-    EXPECT_FALSE(veriYaz(std::string(41, 'a'), "x"));
-    EXPECT_TRUE(veriYaz("urun-kaynak", "{}"));
-    EXPECT_EQ(veriOku("urun-kaynak"), "{}");
-    EXPECT_EQ(veriOku("urunler"), "");  // never written
+    EXPECT_TRUE(veriYaz(std::string(41, 'a'), "x"));
+    EXPECT_FALSE(veriYaz("urun-kaynak", "{}"));
+    EXPECT_EQ(veriOku("urun-kaynak").degerYa({}), "{}");
+    EXPECT_EQ(veriOku("urunler").degerYa({}), "");  // never written
     EXPECT_EQ(belge("urunler"), yolEkle(veriKlasoru(), "urunler.json"));
 }
 
 TEST_F(Depo, GuvenliYazmaVeYedek) {
-    ASSERT_TRUE(veriYaz("urunler", "[1]"));
+    ASSERT_FALSE(veriYaz("urunler", "[1]"));
     EXPECT_EQ(oku(belge("urunler")), "[1]");
     EXPECT_FALSE(varMi(belge("urunler") + ".bak"));
-    ASSERT_TRUE(veriYaz("urunler", "[1,2]"));
+    ASSERT_FALSE(veriYaz("urunler", "[1,2]"));
     EXPECT_EQ(oku(belge("urunler")), "[1,2]");
     EXPECT_EQ(oku(belge("urunler") + ".bak"), "[1]");
     EXPECT_FALSE(varMi(belge("urunler") + ".tmp"));
-    ASSERT_TRUE(veriYaz("urunler", ""));
-    EXPECT_EQ(veriOku("urunler"), "");
+    ASSERT_FALSE(veriYaz("urunler", ""));
+    EXPECT_EQ(veriOku("urunler").degerYa({}), "");
     EXPECT_EQ(oku(belge("urunler") + ".bak"), "[1,2]");
 }
 
 // A document that does not parse (cut short, NUL bytes) while its backup does: the backup takes
 // its place, the damaged file is kept under a new name, and the reader is told.
 TEST_F(Depo, BozukBelgeYedektenOkunur) {
-    ASSERT_TRUE(veriYaz("urunler", "[{\"id\":\"a\"}]"));
-    ASSERT_TRUE(veriYaz("urunler", "[{\"id\":\"a\"},{\"id\":\"b\"}]"));
+    ASSERT_FALSE(veriYaz("urunler", "[{\"id\":\"a\"}]"));
+    ASSERT_FALSE(veriYaz("urunler", "[{\"id\":\"a\"},{\"id\":\"b\"}]"));
     const std::string bozuk = std::string("[{\"id\":\"a\"},{\"id\"\0\0\0", 17);
     ASSERT_FALSE(dosyaYaz(belge("urunler"), bozuk));
     const std::string ham = veriOkuSurumlu("urunler");
@@ -78,44 +78,44 @@ TEST_F(Depo, BozukBelgeYedektenOkunur) {
     EXPECT_EQ(saklanan, 1);
     // Without a good backup the text is given as it is (the page then starts empty, as before).
     ASSERT_FALSE(dosyaYaz(belge("urun-kaynak"), "{oops"));
-    EXPECT_EQ(veriOku("urun-kaynak"), "{oops");
+    EXPECT_EQ(veriOku("urun-kaynak").degerYa({}), "{oops");
 }
 
 TEST_F(Depo, BaytSiraIsaretiAtlanir) {
     ASSERT_FALSE(klasorOlustur(veriKlasoru()));
     ASSERT_FALSE(dosyaYaz(belge("etiket-ayar"), "\xEF\xBB\xBF{\"a\":1}"));
-    EXPECT_EQ(veriOku("etiket-ayar"), "{\"a\":1}");
+    EXPECT_EQ(veriOku("etiket-ayar").degerYa({}), "{\"a\":1}");
 }
 
 TEST_F(Depo, KirkMiBSiniri) {
     const std::string tam(kBelgeSiniri, 'x');
-    ASSERT_TRUE(veriYaz("buyuk", tam));
-    EXPECT_EQ(veriOku("buyuk").size(), kBelgeSiniri);
-    EXPECT_FALSE(veriYaz("buyuk", tam + "y"));
-    EXPECT_EQ(veriOku("buyuk"), tam);
+    ASSERT_FALSE(veriYaz("buyuk", tam));
+    EXPECT_EQ(veriOku("buyuk").degerYa({}).size(), kBelgeSiniri);
+    EXPECT_TRUE(veriYaz("buyuk", tam + "y"));
+    EXPECT_EQ(veriOku("buyuk").degerYa({}), tam);
     EXPECT_FALSE(varMi(belge("buyuk") + ".tmp"));
 }
 
 TEST_F(Depo, DisaKaydet) {
     const std::string klasor = disaKlasoru();
-    const std::string csv = disaKaydet("Etiketler.CSV", "ad;fiyat\nÇay;12,50\n");
+    const std::string csv = disaKaydet("Etiketler.CSV", "ad;fiyat\nÇay;12,50\n").degerYa("");
     EXPECT_EQ(csv, yolEkle(klasor, "Etiketler.CSV"));
     EXPECT_EQ(oku(csv), "\xEF\xBB\xBF" "ad;fiyat\nÇay;12,50\n");
-    const std::string txt = disaKaydet("  notlar.txt ", "düz");
+    const std::string txt = disaKaydet("  notlar.txt ", "düz").degerYa("");
     EXPECT_EQ(txt, yolEkle(klasor, "notlar.txt"));
     EXPECT_EQ(oku(txt), "düz");
-    EXPECT_EQ(disaKaydet("a/b.csv", "1"), yolEkle(klasor, "b.csv"));
-    EXPECT_EQ(disaKaydet("C:\\Users\\x\\c.csv", "1"), yolEkle(klasor, "c.csv"));
-    EXPECT_EQ(disaKaydet("klasor/", "1"), yolEkle(klasor, "klasor"));
-    EXPECT_EQ(disaKaydet("b.csv", "2"), yolEkle(klasor, "b.csv"));  // overwritten without asking
+    EXPECT_EQ(disaKaydet("a/b.csv", "1").degerYa(""), yolEkle(klasor, "b.csv"));
+    EXPECT_EQ(disaKaydet("C:\\Users\\x\\c.csv", "1").degerYa(""), yolEkle(klasor, "c.csv"));
+    EXPECT_EQ(disaKaydet("klasor/", "1").degerYa(""), yolEkle(klasor, "klasor"));
+    EXPECT_EQ(disaKaydet("b.csv", "2").degerYa(""), yolEkle(klasor, "b.csv"));  // overwritten without asking
     EXPECT_EQ(oku(yolEkle(klasor, "b.csv")), "\xEF\xBB\xBF" "2");
     EXPECT_EQ(disaAdi("a:b"), "b");  // a drive prefix is dropped
     for (const char* ad : {"soru?.csv", "   ", ".", "", "a:b:c", "x*y", "\"t\"", "<a>", "a|b", "/", "C:"}) {
         SCOPED_TRACE(ad);
-        EXPECT_EQ(disaKaydet(ad, "x"), "");
+        EXPECT_TRUE(disaKaydet(ad, "x").hata());
     }
     EXPECT_EQ(disaAdi("csv"), "csv");
-    EXPECT_EQ(disaKaydet(".csv", "x"), yolEkle(klasor, ".csv"));
+    EXPECT_EQ(disaKaydet(".csv", "x").degerYa(""), yolEkle(klasor, ".csv"));
     EXPECT_EQ(oku(yolEkle(klasor, ".csv")), "\xEF\xBB\xBF" "x");  // four bytes ending in .csv
 }
 

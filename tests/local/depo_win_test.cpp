@@ -32,39 +32,39 @@ protected:
 };
 
 TEST_F(DepoWin, KisaSureTutulanBelgeDegistirilir) {
-    ASSERT_TRUE(veriYaz("urunler", "eski"));
-    const HANDLE h = tut(veriYolu("urunler").deger());
+    ASSERT_FALSE(veriYaz("urunler", "eski"));
+    const HANDLE h = tut(veriYolu("urunler").degerYa({}));
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     std::thread birak([h] {
         Sleep(300);
         CloseHandle(h);
     });
-    EXPECT_TRUE(veriYaz("urunler", "yeni"));
+    EXPECT_FALSE(veriYaz("urunler", "yeni"));
     birak.join();
-    EXPECT_EQ(veriOku("urunler"), "yeni");
+    EXPECT_EQ(veriOku("urunler").degerYa({}), "yeni");
 }
 
 TEST_F(DepoWin, HepTutulanBelgeYazilamaz) {
-    ASSERT_TRUE(veriYaz("urunler", "eski"));
-    const HANDLE h = tut(veriYolu("urunler").deger());
+    ASSERT_FALSE(veriYaz("urunler", "eski"));
+    const HANDLE h = tut(veriYolu("urunler").degerYa({}));
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(veriYaz("urunler", "yeni"));
-    EXPECT_EQ(veriOku("urunler"), "eski");
+    EXPECT_TRUE(veriYaz("urunler", "yeni"));
+    EXPECT_EQ(veriOku("urunler").degerYa({}), "eski");
     CloseHandle(h);
 }
 
 TEST_F(DepoWin, DisaKaydetGezgindeGosterir) {
     const std::string kayit = kok_ + "\\explorer.txt";
     OrtamDegiskeni k(L"SAHTE_KAYIT", genis(kayit)->c_str());
-    const std::string yol = disaKaydet("liste.csv", "a;b");
+    const std::string yol = disaKaydet("liste.csv", "a;b").degerYa("");
     EXPECT_EQ(yol, kok_ + "\\Documents\\ORVİKA\\liste.csv");
     Sonuc<std::string> okunan;
     for (int i = 0; i < 200; ++i) {
         okunan = dosyaOku(kayit);
-        if (!okunan.hata() && okunan.deger().find("--\n") != std::string::npos) break;
+        if (!okunan.hata() && okunan.degerYa({}).find("--\n") != std::string::npos) break;
         Sleep(50);
     }
-    EXPECT_EQ(okunan.deger(), "/select,\n" + yol + "\n--\n");
+    EXPECT_EQ(okunan.degerYa({}), "/select,\n" + yol + "\n--\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ const std::string kDizin = OV_ERP_DIZIN;
 const std::string kGecerli = "QZT-0123456789ABCDEF0001";
 const std::string kKotuKod = R"({"ok":false,"mesaj":"Bağlantı kodu QZT-… biçiminde olmalı."})";
 
-std::string servis() { return "https://localhost:" + dosyaOku(kDizin + "/port").deger() + "/api/urun-listesi"; }
+std::string servis() { return "https://localhost:" + dosyaOku(kDizin + "/port").degerYa({}) + "/api/urun-listesi"; }
 bool guvenilir() { return !dosyaOku(kDizin + "/guvenilir").hata(); }
 
 // The requests the service has seen since the last call.

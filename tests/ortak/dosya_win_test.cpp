@@ -26,7 +26,7 @@ TEST(DosyaOku, OkumaHatasiHatadir) {
     });
     const auto s = dosyaOku(dar(ad));
     sunucu.join();
-    EXPECT_TRUE(s.hata()) << "read " << s.deger().size() << " bytes as if the file ended there";
+    EXPECT_TRUE(s.hata()) << "read " << s.degerYa({}).size() << " bytes as if the file ended there";
 }
 
 TEST(DosyaOku, TamDosya) {
@@ -37,7 +37,7 @@ TEST(DosyaOku, TamDosya) {
     ASSERT_FALSE(dosyaYaz(yol, veri));
     const auto tam = dosyaOku(yol);
     EXPECT_FALSE(tam.hata());
-    EXPECT_EQ(tam.deger(), veri);
+    EXPECT_EQ(tam.degerYa({}), veri);
     DeleteFileW(genis(yol)->c_str());
 }
 

@@ -41,7 +41,7 @@ TEST(KomutWin, ProgramPathIleBulunurGecerliKlasordeAranmaz) {
     SetCurrentDirectoryW(genis(gecerli)->c_str());
     const auto bulunan = programBul("ornek");
     EXPECT_FALSE(bulunan.hata()) << bulunan.hata().mesaj();
-    EXPECT_TRUE(katlanmisEsit(bulunan.deger(), yolKlasoru + "\\ornek.exe")) << bulunan.deger();
+    EXPECT_TRUE(katlanmisEsit(bulunan.degerYa({}), yolKlasoru + "\\ornek.exe")) << bulunan.degerYa({});
     EXPECT_TRUE(programBul("sadece").hata());  // only in the current folder
 }
 

@@ -44,10 +44,10 @@ TEST(CalismaZamani, YoksaMesajVeIndirmeSayfasi) {
     Sonuc<std::string> okunan;
     for (int i = 0; i < 200; ++i) {  // the browser opener is not waited for
         okunan = dosyaOku(kayit);
-        if (!okunan.hata() && okunan.deger().find("--\n") != std::string::npos) break;
+        if (!okunan.hata() && okunan.degerYa({}).find("--\n") != std::string::npos) break;
         Sleep(50);
     }
-    EXPECT_EQ(okunan.deger(), "url.dll,FileProtocolHandler\nhttps://go.microsoft.com/fwlink/p/?LinkId=2124703\n--\n");
+    EXPECT_EQ(okunan.degerYa({}), "url.dll,FileProtocolHandler\nhttps://go.microsoft.com/fwlink/p/?LinkId=2124703\n--\n");
 }
 
 // The runtime's installer recorded it, but this copy carries no loader and finds none on disk:

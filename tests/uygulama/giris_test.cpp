@@ -55,7 +55,7 @@ struct KayitciPlatform final : Platform {
         return it == env.end() ? "" : it->second;
     }
     std::optional<std::string> programYolu() override { return exe; }
-    bool fileVar(const std::string& y) override { return dosyalar.count(y) > 0; }
+    bool dosyaVar(const std::string& y) override { return dosyalar.count(y) > 0; }
     void pencere(const PencereIstegi& i) override {
         yaz({"pencere", i.anahtar, i.adres, i.baslik, std::to_string(i.genislik), std::to_string(i.yukseklik),
              i.buyuk ? "buyuk" : "normal"});

@@ -29,7 +29,7 @@ struct Calisma {
         (void)GetInstalledVersion();
         sahte = SahteCalismaZamani();
         sahte.temizle();
-        pencere("velis", adres, "VELİS", 1440, 900, false, [&](WebView& w, void* h, const std::shared_ptr<DurSinyali>&) {
+        pencere(PencereIstegi{"velis", adres, "VELİS", 1440, 900}, [&](WebView& w, void* h, const std::shared_ptr<DurSinyali>&) {
             hwnd = static_cast<HWND>(h);
             w.Dispatch([&, mesajlar] {
                 for (const auto& m : mesajlar) sahte.mesajGonder(m);
@@ -137,9 +137,9 @@ TEST_F(Pencere, DisAcYalnizDortSema) {
         "url.dll,FileProtocolHandler\ntel:+905551112233\n--\n"
         "url.dll,FileProtocolHandler\nhttp://B.example\n--\n";
     Sonuc<std::string> okunan;
-    for (int i = 0; i < 200; ++i) {  // the starts are not waited for
+    for (int i = 0; i < 1200; ++i) {  // the starts are not waited for (a busy machine may take long)
         okunan = dosyaOku(kayit);
-        if (!okunan.hata() && okunan.deger().size() >= beklenen.size()) break;
+        if (!okunan.hata() && okunan.degerYa({}).size() >= beklenen.size()) break;
         Sleep(50);
     }
     Sleep(300);  // room for a wrongly started fifth one
@@ -150,7 +150,7 @@ TEST_F(Pencere, DisAcYalnizDortSema) {
         for (size_t bas = 0, son; (son = s.find("--\n", bas)) != std::string::npos; bas = son + 3) m.insert(s.substr(bas, son - bas));
         return m;
     };
-    EXPECT_EQ(kayitlar(okunan.deger()), kayitlar(beklenen));
+    EXPECT_EQ(kayitlar(okunan.degerYa({})), kayitlar(beklenen));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(Simge, KurulumKlasorundekiOnceGelir) {
     DeleteFileW(genis(kopya)->c_str());
     const std::string kurulu = yolBirlestir({kurulumKlasoru(), "simge"});
     ASSERT_FALSE(klasorOlustur(kurulu));
-    ASSERT_FALSE(dosyaYaz(kurulu + "\\raflin.ico", dosyaOku(OV_DERLEME_KLASORU "\\..\\..\\resources\\simge\\tarvik.ico").deger()));
+    ASSERT_FALSE(dosyaYaz(kurulu + "\\raflin.ico", dosyaOku(OV_DERLEME_KLASORU "\\..\\..\\resources\\simge\\tarvik.ico").degerYa({})));
     h = yeniPencere();
     simgeAta(h, "raflin");
     EXPECT_TRUE(dosyaOku(kopya).hata());

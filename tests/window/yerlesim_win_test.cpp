@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         for (HWND p : pencereler_) DestroyWindow(p);
     }
-    std::string dosya() { return dosyaOku(yerlesimDosyasi("deneme")).deger(); }
+    std::string dosya() { return dosyaOku(yerlesimDosyasi("deneme")).degerYa({}); }
     void yaz(const std::string& s) {
         ASSERT_FALSE(klasorOlustur(veriKlasoru()));
         ASSERT_FALSE(dosyaYaz(yerlesimDosyasi("deneme"), s));

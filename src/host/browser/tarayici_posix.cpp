@@ -96,6 +96,8 @@ class TarayiciPenceresi final : public WebView {
 public:
     explicit TarayiciPenceresi(const HostOptions& o)
         : baslik_(o.Title),
+          kiosk_(o.Kiosk),
+          yalnizAdres_(o.YalnizAdres),
           baglamalar_(m_, {[this](const std::string& s) { Init(s); }, [this](std::function<void()> f) { Dispatch(std::move(f)); },
                            [this](const std::string& s) { Eval(s); }}) {}
 
@@ -241,7 +243,7 @@ public:
     // A web address has no bindings here: the user's browser shows it as it is.
     void Navigate(const std::string& adres) override {
         gezildi_ = true;
-        adresiAc(adres);
+        adresiAc(adres, kiosk_, yalnizAdres_);
     }
 
     void SetHtml(const std::string& html) override {
@@ -256,7 +258,7 @@ public:
         }
         if (!adresVerildi_) {
             adresVerildi_ = true;
-            adresiAc(adres());
+            adresiAc(adres(), kiosk_, yalnizAdres_);
         }
         std::unique_lock<std::mutex> k(m_);
         for (;;) {
@@ -443,6 +445,8 @@ private:
     }
 
     std::string baslik_;
+    bool kiosk_ = false;
+    bool yalnizAdres_ = false;
     std::thread::id ui_;
     std::mutex m_;
     std::condition_variable cv_;
@@ -473,11 +477,6 @@ private:
 };
 
 }  // namespace
-
-TarayiciAyarlari& tarayiciAyarlari() {
-    static TarayiciAyarlari a;
-    return a;
-}
 
 namespace {
 
@@ -522,10 +521,10 @@ Sonuc<std::string> yonlendirmeYaz(const std::string& adres) {
 
 }  // namespace
 
-void adresiAc(const std::string& adres) {
+void adresiAc(const std::string& adres, bool kiosk, bool yalnizAdres) {
     std::printf("%s\n", adres.c_str());
     std::fflush(stdout);
-    if (tarayiciAyarlari().yalnizAdres) return;
+    if (yalnizAdres) return;
     const auto dosya = yonlendirmeYaz(adres);
     if (dosya.hata()) {
         std::fprintf(stderr, "Tarayıcı açılamadı (%s). Yukarıdaki adresi tarayıcınızda açın.\n", dosya.hata().mesaj().c_str());
@@ -534,7 +533,7 @@ void adresiAc(const std::string& adres) {
     const std::string hedef = "file://" + dosya.deger();
     for (const char* ad : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
         if (programBul(ad).hata()) continue;
-        if (tarayiciAyarlari().kiosk)
+        if (kiosk)
             (void)surecBaslat(ad, {"--kiosk", "--no-first-run", hedef});
         else
             (void)surecBaslat(ad, {"--app=" + hedef});
