@@ -3,22 +3,7 @@
 #include "ortak/gunluk.hpp"
 #include "ortak/metin.hpp"
 
-std::string jsonMetni(const Json& j) {
-    const std::string ham = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    std::string out;
-    out.reserve(ham.size());
-    for (size_t i = 0; i < ham.size(); ++i) {
-        const char c = ham[i];
-        if (c == '<') out += "\\u003c";
-        else if (c == '>') out += "\\u003e";
-        else if (c == '&') out += "\\u0026";
-        else if (c == '\xE2' && i + 2 < ham.size() && ham[i + 1] == '\x80' && (ham[i + 2] == '\xA8' || ham[i + 2] == '\xA9')) {
-            out += ham[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
-            i += 2;
-        } else out += c;
-    }
-    return out;
-}
+std::string jsonMetni(const Json& j) { return betikGuvenli(j.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
 namespace baglama_ic {
 

@@ -6,6 +6,8 @@
 #include "install/kurulum.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
+#include "ortak/json_hizli.hpp"
+#include "ortak/metin.hpp"
 #include "startup/katalog.hpp"
 #include "ortak/klasor.hpp"
 #include "ortak/yol.hpp"
@@ -28,16 +30,7 @@ std::string base64(std::string_view v) {
 }
 
 // The catalogue as JSON that may stand inside a script element.
-std::string katalogBetikJsonu() {
-    std::string out;
-    for (char c : katalogJson(webKatalog())) {
-        if (c == '<') out += "\\u003c";
-        else if (c == '>') out += "\\u003e";
-        else if (c == '&') out += "\\u0026";
-        else out += c;
-    }
-    return out;
-}
+std::string katalogBetikJsonu() { return betikGuvenli(katalogJson(webKatalog())); }
 
 std::string simgeNesnesi() {
     std::string out = "{";
@@ -54,23 +47,7 @@ bool kurulu() { return kuruluMu() || dosyaVar(yolBirlestir({kurulumKlasoru(), "O
 
 std::string baslaticiSayfasi() {
     const std::string sablon(gomuluOku("baslatici/baslatici.html").value_or(""));
-    const std::pair<std::string, std::string> yerler[] = {
-        {"{{UYGULAMALAR}}", katalogBetikJsonu()}, {"{{SIMGELER}}", simgeNesnesi()}, {"{{SURUM}}", std::string(surum)}};
-    // One pass: text put in is never searched again.
-    std::string out;
-    for (size_t i = 0; i < sablon.size();) {
-        bool koyuldu = false;
-        for (const auto& [yer, deger] : yerler) {
-            if (sablon.compare(i, yer.size(), yer) == 0) {
-                out += deger;
-                i += yer.size();
-                koyuldu = true;
-                break;
-            }
-        }
-        if (!koyuldu) out += sablon[i++];
-    }
-    return out;
+    return yerlestir(sablon, {{"UYGULAMALAR", katalogBetikJsonu()}, {"SIMGELER", simgeNesnesi()}, {"SURUM", std::string(surum)}});
 }
 
 void baslatici(bool yalnizAdres) {

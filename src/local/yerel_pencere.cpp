@@ -6,6 +6,8 @@
 #include "local/depo.hpp"
 #include "local/erp.hpp"
 #include "ortak/gomulu.hpp"
+#include "ortak/json_hizli.hpp"
+#include "ortak/metin.hpp"
 #include "startup/ayarlar.hpp"
 #include "window/pencere.hpp"
 #include "window/pencere_islemleri.hpp"
@@ -44,12 +46,9 @@ std::string yerelSayfa(const std::string& anahtar) {
     dosyalariYerlestir(sayfa, klasor, "<link rel=\"stylesheet\" href=\"", "\">", "<style>", "</style>");
     dosyalariYerlestir(sayfa, klasor, "<script src=\"", "\"></script>", "<script>", "</script>");
     // The kiosk's factory PIN is a build setting, not part of the page's source.
-    const std::string pin = "__FABRIKA_PIN__";
-    if (const size_t p = sayfa.find(pin); p != std::string::npos) sayfa.replace(p, pin.size(), OV_KIOSK_PIN);
-    const std::string isaret = "<!--ORTAK-->";
-    const size_t i = sayfa.find(isaret);
-    if (i != std::string::npos) sayfa.replace(i, isaret.size(), "<script>" + ortakKutuphane() + "</script>");
-    return sayfa;
+    std::string pin;
+    jsonDizgeYaz(pin, OV_KIOSK_PIN);
+    return yerlestir(sayfa, {{"ORTAK", "<script>" + ortakKutuphane() + "</script>"}, {"FABRIKA_PIN", pin}});
 }
 
 void yerelPencere(const uygulama& program, const std::string& baslik, bool yalnizAdres) {

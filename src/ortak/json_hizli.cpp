@@ -341,6 +341,22 @@ bool satirAyiraci(std::string_view s, std::size_t j) {  // U+2028 or U+2029
 
 }  // namespace
 
+std::string betikGuvenli(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '<') out += "\\u003c";
+        else if (c == '>') out += "\\u003e";
+        else if (c == '&') out += "\\u0026";
+        else if (i + 2 < json.size() && satirAyiraci(json, i)) {
+            out += static_cast<unsigned char>(json[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else out += c;
+    }
+    return out;
+}
+
 void jsonDizgeYaz(std::string& out, std::string_view s) {
     static const char* hex = "0123456789abcdef";
     const std::size_t n = s.size();

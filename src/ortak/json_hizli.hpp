@@ -23,3 +23,7 @@ std::optional<std::string> jsonDizgeCoz(std::string_view literal);
 // Appends `s` as a JSON string literal that is also safe inside a script: <, >, &, U+2028 and
 // U+2029 as \u escapes; invalid UTF-8 becomes U+FFFD.
 void jsonDizgeYaz(std::string& out, std::string_view s);
+// A JSON text made safe inside a script or an HTML document by the same rule: <, >, &, U+2028 and
+// U+2029 (which JSON has only inside strings) as \u escapes. The one rule for every page the
+// program assembles; jsonDizgeYaz applies it while it writes a literal.
+std::string betikGuvenli(std::string_view json);

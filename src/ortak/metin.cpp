@@ -196,3 +196,23 @@ std::string hizliOzet64(std::string_view v) {
     std::snprintf(s, sizeof s, "%016llx", h);
     return s;
 }
+
+std::string yerlestir(std::string_view sablon, std::initializer_list<std::pair<std::string_view, std::string_view>> yerler) {
+    std::string out;
+    out.reserve(sablon.size());
+    for (std::size_t i = 0; i < sablon.size();) {
+        bool koyuldu = false;
+        if (sablon.compare(i, 2, "{{") == 0) {
+            for (const auto& [ad, deger] : yerler) {
+                if (sablon.compare(i + 2, ad.size(), ad) == 0 && sablon.compare(i + 2 + ad.size(), 2, "}}") == 0) {
+                    out += deger;
+                    i += ad.size() + 4;
+                    koyuldu = true;
+                    break;
+                }
+            }
+        }
+        if (!koyuldu) out += sablon[i++];
+    }
+    return out;
+}

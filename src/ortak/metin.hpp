@@ -1,8 +1,10 @@
 #pragma once
 // UTF-8 is the text form inside the program; UTF-16 appears only at Windows calls.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // UTF-16 copy for Windows calls. A text containing NUL gives nothing (Windows would cut it
 // silently); invalid UTF-8 sequences become U+FFFD.
@@ -23,5 +25,8 @@ std::string fnv64(std::string_view v);
 // The same kind of digest taken eight bytes a step: for a document's revision, which is digested
 // at every save (40 MiB in a few milliseconds instead of a tenth of a second); not security.
 std::string hizliOzet64(std::string_view v);
+// The page templates' one placeholder form, {{NAME}}: each replaced by its value in one pass (a
+// value put in is never searched again); an unknown name stays as it is.
+std::string yerlestir(std::string_view sablon, std::initializer_list<std::pair<std::string_view, std::string_view>> yerler);
 // Appends one code point as UTF-8.
 void utf8Ekle(std::string& out, char32_t kod);

@@ -4,7 +4,7 @@
 // The placeholder in ANA_ALAN is replaced by the suite's home domain when the program registers the script.
 window.ORVIKA_MASAUSTU = true;
 (function () {
-  var ANA_ALAN = '__OV_ANA_ALAN__';
+  var ANA_ALAN = '{{ANA_ALAN}}';
   var ZOOM_ANAHTARI = 'ov.zoom';
 
   function cozumle(adres) {

@@ -12,10 +12,7 @@
 #include "window/pencere_islemleri.hpp"
 
 std::string entegrasyonBetigi() {
-    std::string betik(gomuluOku("entegrasyon.js").value_or(""));
-    const std::string yer = "__OV_ANA_ALAN__";
-    for (size_t i = betik.find(yer); i != std::string::npos; i = betik.find(yer, i)) betik.replace(i, yer.size(), OV_ALAN);
-    return betik;
+    return yerlestir(gomuluOku("entegrasyon.js").value_or(""), {{"ANA_ALAN", OV_ALAN}});
 }
 
 std::string sayfaBasligi(const std::string& sayfa, const std::string& temel) {

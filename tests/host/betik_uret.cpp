@@ -14,10 +14,12 @@ int main() {
     Baglamalar b(m, {[&](const std::string& s) { initler.push_back(s); },
                      [&](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
                      [&](const std::string& s) { calisan.push_back(s); }});
-    b.Bind("yanki", baglama([](Json v) { return v; }));
-    b.Bind("hata", baglama([](std::string mesaj) { return Hata::yeni(mesaj); }));
-    b.Bind("topla", baglama([](int a, int c) { return a + c; }));
-    b.Bind("\"garip ad</script>", baglama([] { return std::string("tamam"); }));
+    const Hata baglamaHatasi[] = {b.Bind("yanki", baglama([](Json v) { return v; })),
+                                  b.Bind("hata", baglama([](std::string mesaj) { return Hata::yeni(mesaj); })),
+                                  b.Bind("topla", baglama([](int a, int c) { return a + c; })),
+                                  b.Bind("\"garip ad</script>", baglama([] { return std::string("tamam"); }))};
+    for (const Hata& h : baglamaHatasi)
+        if (h) return 1;
 
     Json cevaplar = Json::array();
     std::string satir;

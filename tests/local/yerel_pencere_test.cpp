@@ -24,7 +24,7 @@ TEST(YerelPencere, SayfaSecimiVeKutuphane) {
     for (const auto& sayfa : {kiosk, yerelSayfa("raflin")}) {
         EXPECT_EQ(say(sayfa, kutuphane), 1u);
         EXPECT_NE(sayfa.find("<script>" + kutuphane + "</script>"), std::string::npos);
-        EXPECT_EQ(say(sayfa, "<!--ORTAK-->"), 0u);
+        EXPECT_EQ(say(sayfa, "{{ORTAK}}"), 0u);
         // The page's own scripts and style sheet are put in line: the window loads nothing else.
         EXPECT_EQ(say(sayfa, "<script src="), 0u);
         EXPECT_EQ(say(sayfa, "<link rel=\"stylesheet\""), 0u);
@@ -32,7 +32,7 @@ TEST(YerelPencere, SayfaSecimiVeKutuphane) {
         EXPECT_LT(sayfa.find("__msKabuk = true"), sayfa.find("kok.TAR = {") == std::string::npos ? sayfa.find("kok.RAF = {") : sayfa.find("kok.TAR = {"));
     }
     EXPECT_NE(kiosk.find("window.TARVIK_FABRIKA_PIN = \"" OV_KIOSK_PIN "\""), std::string::npos);
-    EXPECT_EQ(say(kiosk, "__FABRIKA_PIN__"), 0u);
+    EXPECT_EQ(say(kiosk, "{{FABRIKA_PIN}}"), 0u);
 }
 
 }  // namespace

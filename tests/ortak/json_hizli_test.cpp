@@ -44,4 +44,10 @@ TEST(JsonHizli, DizgeCozVeYaz) {
     EXPECT_EQ(jsonDizgeCoz(out), ornek);
 }
 
+TEST(JsonHizli, BetikGuvenli) {
+    EXPECT_EQ(betikGuvenli(R"(["</script>","a&b",">"])"), R"(["\u003c/script\u003e","a\u0026b","\u003e"])");
+    EXPECT_EQ(betikGuvenli("[\"\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xA6\"]"), "[\"\\u2028\\u2029\xE2\x80\xA6\"]");  // the ellipsis stays
+    EXPECT_EQ(betikGuvenli("\xE2\x80"), "\xE2\x80");                                                            // cut short: as it is
+}
+
 }  // namespace

@@ -54,4 +54,10 @@ TEST(Metin, KucukHarfVeKatlama) {
     EXPECT_FALSE(katlanmisEsit("I", "ı"));
 }
 
+TEST(Metin, YerlestirTekGecis) {
+    EXPECT_EQ(yerlestir("a{{X}}b{{Y}}{{X}}", {{"X", "1"}, {"Y", "{{X}}"}}), "a1b{{X}}1");  // a value is not searched again
+    EXPECT_EQ(yerlestir("{{Z}} {{X} {{", {{"X", "1"}}), "{{Z}} {{X} {{");                  // unknown or unclosed: as it is
+    EXPECT_EQ(yerlestir("", {{"X", "1"}}), "");
+}
+
 }  // namespace

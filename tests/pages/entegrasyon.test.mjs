@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { tarayiciAc } from './tarayici.mjs';
 
-const betik = readFileSync(new URL('../../src/pages/entegrasyon.js', import.meta.url), 'utf8').replaceAll('__OV_ANA_ALAN__', 'orvika.example');
+const betik = readFileSync(new URL('../../src/pages/entegrasyon.js', import.meta.url), 'utf8').replaceAll('{{ANA_ALAN}}', 'orvika.example');
 
 const SAYFA = `<!doctype html><html><head><title>Fatura listesi</title></head><body>
 <a id="mail" href="mailto:ali@example.com">m</a>

@@ -47,7 +47,7 @@ TEST(Adres, EntegrasyonBetigiAnaAlanla) {
     const std::string b = entegrasyonBetigi();
     EXPECT_NE(b.find("window.ORVIKA_MASAUSTU = true"), std::string::npos);
     EXPECT_NE(b.find("var ANA_ALAN = 'orvika.example';"), std::string::npos);
-    EXPECT_EQ(b.find("__OV_ANA_ALAN__"), std::string::npos);
+    EXPECT_EQ(b.find("{{ANA_ALAN}}"), std::string::npos);
 }
 
 }  // namespace
