@@ -27,7 +27,8 @@ std::string urunListesi(size_t boy) {
     std::string s = "[";
     for (int i = 0; s.size() < boy; ++i)
         s += (i ? "," : "") + std::string(R"({"id":"u)") + std::to_string(i) + R"(","ad":"Çay \"Rize\" 1 kg","barkod":"869000000)" +
-             std::to_string(1000 + i % 9000) + R"(","fiyat":189.9,"eskiFiyat":175.5,"birim":"kg","miktar":1,"kategori":"İçecek","raf":"A1"})";
+             std::to_string(1000 + i % 9000) +
+             R"(","fiyat":189.9,"eskiFiyat":175.5,"birim":"kg","miktar":1,"kategori":"İçecek","raf":"A1"})";
     return s + "]";
 }
 
@@ -39,8 +40,9 @@ struct Ortam {
     std::mutex m;
     std::deque<std::function<void()>> kuyruk;
     size_t cevap = 0;
-    Baglamalar b{m, {[](const std::string&) {}, [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
-                     [this](const std::string& s) { cevap += s.size(); }}};
+    Baglamalar b{m,
+                 {[](const std::string&) {}, [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
+                  [this](const std::string& s) { cevap += s.size(); }}};
     void bosalt() {
         while (!kuyruk.empty()) {
             kuyruk.front()();

@@ -31,7 +31,7 @@ try {
     adet.dispatchEvent(new Event('change', { bubbles: true }));
     await kare();
     const S = window.RAFLIN;
-    S.urunAc(S.U[1]);
+    S.urunAc(S.urunler[1]);
     await kare();
     document.getElementById('uFiyat').value = '77,70';
     document.getElementById('uKaydet').click();

@@ -82,7 +82,7 @@ try {
       adet.dispatchEvent(new Event('change', { bubbles: true }));
       await kare();
       const S = window.RAFLIN;
-      S.urunAc(S.U[1]);
+      S.urunAc(S.urunler[1]);
       await kare();
       document.getElementById('uFiyat').value = '77,70';
       document.getElementById('uKaydet').click();
@@ -110,7 +110,7 @@ try {
       const on = await sayfa.evaluate(async () => {
         const S = window.RAFLIN, l = [];
         S.secili = {};
-        S.U.slice(0, 1000).forEach((u) => { S.secili[u.id] = 1; });
+        S.urunler.slice(0, 1000).forEach((u) => { S.secili[u.id] = 1; });
         S.bolumAc('yazdir');
         for (let i = 0; i < 5; i++) {
           const t0 = performance.now();

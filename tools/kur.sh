@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks for building and testing (as root, or with sudo).
-# Usage: tools/kur.sh linux|hepsi
+# Usage: tools/kur.sh calistir|linux|hepsi
+#   calistir: building and running the Linux programs only (no tests, no Node.js)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paketler=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev googletest nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev nodejs npm chromium zbar-tools poppler-utils openssl ca-certificates)
+paketler=(cmake make g++ pkg-config nlohmann-json3-dev libcpp-httplib-dev libcurl4-openssl-dev chromium ca-certificates)
+if [ "${1:-hepsi}" != calistir ]; then
+    paketler+=(clang clang-format libclang-rt-14-dev libgtest-dev googletest nodejs npm zbar-tools poppler-utils openssl)
+fi
 if [ "${1:-hepsi}" = hepsi ]; then
     paketler+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 osslsigncode zip unzip wine wine64 xvfb xauth)
 fi
@@ -28,6 +32,8 @@ if [ ${#eksik[@]} -gt 0 ]; then
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq --no-install-recommends "${eksik[@]}"
 fi
+
+[ "${1:-hepsi}" = calistir ] && exit 0
 
 # playwright-core needs Node.js 20 or newer (Debian 12's own nodejs package is 18).
 if [ "$(node -p 'process.versions.node.split(".")[0]')" -lt 20 ]; then

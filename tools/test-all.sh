@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 
 bash tools/kur.sh hepsi
 
-# Habits before the build: JavaScript lint (ESLint's recommended rules, eslint.config.mjs).
+# Habits before the build: JavaScript lint (ESLint's recommended rules, eslint.config.mjs) and the
+# C++ sources in their format (.clang-format, Debian's clang-format 14).
 npx --no-install eslint .
+git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp' | xargs -0 clang-format --dry-run --Werror
 
 cmake --preset linux
 cmake --build --preset linux

@@ -24,7 +24,8 @@ std::string hamTur(std::string_view ham) {
     if (ham.empty()) return "null";
     switch (ham.front()) {
         case '"': return "string";
-        case 't': case 'f': return "bool";
+        case 't':
+        case 'f': return "bool";
         case 'n': return "null";
         case '[': return "array";
         case '{': return "object";
@@ -32,9 +33,7 @@ std::string hamTur(std::string_view ham) {
     }
 }
 
-Hata cozulemez(const Json& j, const char* hedef) {
-    return Hata::yeni("cannot decode JSON " + tur(j) + " into " + hedef + " parameter");
-}
+Hata cozulemez(const Json& j, const char* hedef) { return Hata::yeni("cannot decode JSON " + tur(j) + " into " + hedef + " parameter"); }
 
 }  // namespace baglama_ic
 
@@ -154,18 +153,26 @@ Sonuc<rpcMessage> mesajiCoz(std::string_view s) {
                 const Json j = Json::parse(deger, nullptr, false);
                 if (j.is_discarded()) {
                     if (!alanHatasi) alanHatasi = Hata::yeni("\"id\" is not a usable number");
-                } else if (j.is_null()) m.ID = 0;
-                else if (j.is_number_integer() && !j.is_number_unsigned()) m.ID = j.get<std::int64_t>();
+                } else if (j.is_null())
+                    m.ID = 0;
+                else if (j.is_number_integer() && !j.is_number_unsigned())
+                    m.ID = j.get<std::int64_t>();
                 else if (j.is_number_unsigned() && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
                     m.ID = static_cast<std::int64_t>(j.get<std::uint64_t>());
-                else if (!alanHatasi) alanHatasi = Hata::yeni("\"id\" is a JSON " + baglama_ic::hamTur(deger) + ", not a 64-bit integer");
+                else if (!alanHatasi)
+                    alanHatasi = Hata::yeni("\"id\" is a JSON " + baglama_ic::hamTur(deger) + ", not a 64-bit integer");
             } else if (katlanmisEsit(anahtar, "method")) {
-                if (deger == "null") m.Method.clear();
-                else if (deger.front() == '"') (void)jsonDizgeOku(deger, 0, m.Method);
-                else if (!alanHatasi) alanHatasi = Hata::yeni("\"method\" is a JSON " + baglama_ic::hamTur(deger) + ", not a string");
+                if (deger == "null")
+                    m.Method.clear();
+                else if (deger.front() == '"')
+                    (void)jsonDizgeOku(deger, 0, m.Method);
+                else if (!alanHatasi)
+                    alanHatasi = Hata::yeni("\"method\" is a JSON " + baglama_ic::hamTur(deger) + ", not a string");
             } else if (katlanmisEsit(anahtar, "params")) {
-                if (deger == "null") m.Params.clear();
-                else if (!alanHatasi) alanHatasi = Hata::yeni("\"params\" is a JSON " + baglama_ic::hamTur(deger) + ", not an array");
+                if (deger == "null")
+                    m.Params.clear();
+                else if (!alanHatasi)
+                    alanHatasi = Hata::yeni("\"params\" is a JSON " + baglama_ic::hamTur(deger) + ", not an array");
             }
         }
         i = jsonBoslukAtla(s, bitis);

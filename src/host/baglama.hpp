@@ -47,8 +47,7 @@ std::string tur(const Json& j);
 std::string hamTur(std::string_view ham);
 Hata cozulemez(const Json& j, const char* hedef);
 
-template <class T>
-Hata coz(const Json& j, T& hedef) {
+template <class T> Hata coz(const Json& j, T& hedef) {
     if (j.is_null()) {
         hedef = T{};
         return {};
@@ -107,8 +106,7 @@ Hata coz(const Json& j, T& hedef) {
     return {};
 }
 
-template <class T>
-Sonuc<Json> kodla(const T& v) {
+template <class T> Sonuc<Json> kodla(const T& v) {
     if constexpr (std::is_same_v<T, Json>) {
         return {v, {}};
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
@@ -118,7 +116,8 @@ Sonuc<Json> kodla(const T& v) {
     } else if constexpr (std::is_convertible_v<T, std::string_view>) {
         return {Json(std::string(std::string_view(v))), {}};
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(v)) return {{}, Hata::yeni(std::string("unsupported value: ") + (std::isnan(v) ? "NaN" : (v > 0 ? "+Inf" : "-Inf")))};
+        if (!std::isfinite(v))
+            return {{}, Hata::yeni(std::string("unsupported value: ") + (std::isnan(v) ? "NaN" : (v > 0 ? "+Inf" : "-Inf")))};
         return {Json(v), {}};
     } else if constexpr (optionalMi<T>::value) {
         if (!v) return {Json(nullptr), {}};
@@ -157,8 +156,7 @@ namespace baglama_ic {
 
 // Decodes one argument. Text parameters take the decoded string; every other type goes through
 // the JSON library.
-template <class T>
-Hata cozHam(Arguman& a, T& hedef) {
+template <class T> Hata cozHam(Arguman& a, T& hedef) {
     const std::string_view ham = a.ham;
     if constexpr (std::is_same_v<T, std::string>) {
         if (ham == "null") {
@@ -179,8 +177,7 @@ Hata cozHam(Arguman& a, T& hedef) {
 }
 
 // The result as JSON text: text results are written straight out, others through the library.
-template <class T>
-Sonuc<std::string> kodlaMetin(const T& v) {
+template <class T> Sonuc<std::string> kodlaMetin(const T& v) {
     if constexpr (std::is_same_v<T, std::string> || (std::is_convertible_v<T, std::string_view> && !std::is_same_v<T, std::nullptr_t>)) {
         std::string out;
         jsonDizgeYaz(out, std::string_view(v));
@@ -196,16 +193,18 @@ Sonuc<std::string> kodlaMetin(const T& v) {
 // reject with.
 using Cevap = Sonuc<std::optional<std::string>>;
 
-template <class R>
-constexpr int sonucSayisi() {
-    if constexpr (std::is_void_v<R>) return 0;
-    else if constexpr (ciftMi<R>::value) return 2;
-    else if constexpr (tupleMu<R>::value) return static_cast<int>(std::tuple_size_v<R>);
-    else return 1;
+template <class R> constexpr int sonucSayisi() {
+    if constexpr (std::is_void_v<R>)
+        return 0;
+    else if constexpr (ciftMi<R>::value)
+        return 2;
+    else if constexpr (tupleMu<R>::value)
+        return static_cast<int>(std::tuple_size_v<R>);
+    else
+        return 1;
 }
 
-template <class R>
-Cevap cevapla(R&& r) {
+template <class R> Cevap cevapla(R&& r) {
     using T = std::decay_t<R>;
     if constexpr (std::is_same_v<T, Hata>) {
         return {std::nullopt, r};
@@ -251,14 +250,15 @@ struct Baglama {
     std::function<baglama_ic::Cevap(std::vector<Arguman>&)> cagir;
 };
 
-template <class F>
-Baglama baglama(F f) {
+template <class F> Baglama baglama(F f) {
     using I = baglama_ic::imza<std::remove_pointer_t<std::decay_t<F>>>;
     using P = typename I::Parametreler;
     using R = typename I::Sonuc;
     Baglama b;
-    if constexpr (std::is_pointer_v<F> || baglama_ic::stdFunctionMu<F>::value) b.cagrilabilir = f != nullptr;
-    else b.cagrilabilir = true;
+    if constexpr (std::is_pointer_v<F> || baglama_ic::stdFunctionMu<F>::value)
+        b.cagrilabilir = f != nullptr;
+    else
+        b.cagrilabilir = true;
     b.parametreSayisi = std::tuple_size_v<P>;
     b.sonucSayisi = baglama_ic::sonucSayisi<R>();
     b.cagir = [f = std::move(f)](std::vector<Arguman>& argumanlar) mutable -> baglama_ic::Cevap {
@@ -285,9 +285,9 @@ Baglama baglama(F f) {
 class Baglamalar {
 public:
     struct Kabuk {
-        std::function<void(const std::string&)> init;              // script for every new document
-        std::function<void(std::function<void()>)> dispatch;       // run on the UI thread, later
-        std::function<void(const std::string&)> eval;              // script in the current document
+        std::function<void(const std::string&)> init;         // script for every new document
+        std::function<void(std::function<void()>)> dispatch;  // run on the UI thread, later
+        std::function<void(const std::string&)> eval;         // script in the current document
     };
 
     // `m` is the host window's mutex, shared with its dispatch queue.

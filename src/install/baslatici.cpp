@@ -56,17 +56,17 @@ void baslatici(bool yalnizAdres) {
     istek.yalnizAdres = yalnizAdres;
     pencere(istek, [kendi, yalnizAdres](WebView& w, void*, const std::shared_ptr<DurSinyali>&) {
         bagla(w, "ovUygulamaAc", baglama([kendi, yalnizAdres](std::string anahtar) {
-                   if (!bul(webKatalog(), anahtar)) return;
-                   uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar, yalnizAdres);
-               }));
+                  if (!bul(webKatalog(), anahtar)) return;
+                  uygulamaBaslat(kurulu() ? yolBirlestir({kurulumKlasoru(), "ORVIKA.exe"}) : kendi, anahtar, yalnizAdres);
+              }));
         bagla(w, "ovKur", baglama([](std::vector<std::string> anahtarlar) {
-                   const auto r = kur(anahtarlar);
-                   nlohmann::ordered_json j = {{"ok", !r.hata()}, {"mesaj", r.hata() ? r.hata().mesaj() : "Kuruldu: " + r.deger()}};
-                   return Json(j);
-               }));
+                  const auto r = kur(anahtarlar);
+                  nlohmann::ordered_json j = {{"ok", !r.hata()}, {"mesaj", r.hata() ? r.hata().mesaj() : "Kuruldu: " + r.deger()}};
+                  return Json(j);
+              }));
         bagla(w, "ovDurum", baglama([] {
-                   return Json(nlohmann::ordered_json{{"kurulu", kurulu()}, {"surum", std::string(surum)}, {"klasor", kurulumKlasoru()}});
-               }));
+                  return Json(nlohmann::ordered_json{{"kurulu", kurulu()}, {"surum", std::string(surum)}, {"klasor", kurulumKlasoru()}});
+              }));
         w.SetHtml(baslaticiSayfasi());
     });
 }

@@ -23,9 +23,9 @@ std::string tekTirnak(std::string_view d) {
 
 std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar, const std::string& simge,
                     const std::string& aciklama) {
-    return "$k=$w.CreateShortcut(" + tekTirnak(kisayolYolu) + ");$k.TargetPath=" + tekTirnak(hedef) + ";$k.Arguments=" +
-           tekTirnak(argumanlar) + ";$k.IconLocation=" + tekTirnak(simge + ",0") + ";$k.Description=" + tekTirnak(aciklama) +
-           ";$k.WorkingDirectory=" + tekTirnak(yolKlasoru(hedef)) + ";$k.Save();";
+    return "$k=$w.CreateShortcut(" + tekTirnak(kisayolYolu) + ");$k.TargetPath=" + tekTirnak(hedef) +
+           ";$k.Arguments=" + tekTirnak(argumanlar) + ";$k.IconLocation=" + tekTirnak(simge + ",0") +
+           ";$k.Description=" + tekTirnak(aciklama) + ";$k.WorkingDirectory=" + tekTirnak(yolKlasoru(hedef)) + ";$k.Save();";
 }
 
 std::string psBetigi(std::string_view betik) { return std::string(kPsBasi) + std::string(betik); }
@@ -33,8 +33,9 @@ std::string psBetigi(std::string_view betik) { return std::string(kPsBasi) + std
 std::string kaldirmaKaydiBetigi(const std::string& kayitYolu, const std::string& ad, const std::string& exe, const std::string& simge,
                                 const std::optional<std::string>& adres) {
     std::string b = "$p=" + tekTirnak(kayitYolu) + ";New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName " + tekTirnak(ad) +
-                    ";Set-ItemProperty $p DisplayVersion " + tekTirnak(surum) + ";Set-ItemProperty $p Publisher 'ORVİKA';Set-ItemProperty $p DisplayIcon " +
-                    tekTirnak(simge) + ";Set-ItemProperty $p UninstallString " + tekTirnak("\"" + exe + "\" --kaldir") + ";";
+                    ";Set-ItemProperty $p DisplayVersion " + tekTirnak(surum) +
+                    ";Set-ItemProperty $p Publisher 'ORVİKA';Set-ItemProperty $p DisplayIcon " + tekTirnak(simge) +
+                    ";Set-ItemProperty $p UninstallString " + tekTirnak("\"" + exe + "\" --kaldir") + ";";
     if (adres) b += "Set-ItemProperty $p URLInfoAbout " + tekTirnak(*adres) + ";";
     return b + "Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;";
 }

@@ -19,8 +19,8 @@ std::string psBetigi(std::string_view betik);
 // the typographic quotes ‘ ’ ‚ ‛, so all five are doubled; nothing else is changed.
 std::string tekTirnak(std::string_view deger);
 // One shortcut's script fragment (ends with ";").
-std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar,
-                    const std::string& simge, const std::string& aciklama);
+std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar, const std::string& simge,
+                    const std::string& aciklama);
 // The entry under installed programs (HKCU:\...\Uninstall\<key>); the suite's has no address.
 std::string kaldirmaKaydiBetigi(const std::string& kayitYolu, const std::string& ad, const std::string& exe, const std::string& simge,
                                 const std::optional<std::string>& adres);

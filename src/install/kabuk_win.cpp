@@ -11,7 +11,8 @@ namespace {
 Sonuc<HANDLE> powershellBaslat(const std::string& betik) {
     const auto yol = programBul("powershell");
     if (yol.hata()) return {nullptr, yol.hata()};
-    const std::vector<std::string> argumanlar = {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command", psBetigi(betik)};
+    const std::vector<std::string> argumanlar = {"-NoProfile", "-NonInteractive", "-ExecutionPolicy",
+                                                 "Bypass",     "-Command",        psBetigi(betik)};
     const auto uygulama = genis(yol.deger());
     auto satir = genis(komutSatiri("powershell", argumanlar));
     if (!uygulama || !satir) return {nullptr, Hata::yeni("script contains NUL")};

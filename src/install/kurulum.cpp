@@ -77,5 +77,6 @@ void kaldir() {
     (void)dosyaSil(yolBirlestir({masaustu(), std::string(kKabukAdi) + ".lnk"}));
     (void)ps(kabukKayitSilBetigi());
     gecikmeliSil(kurulumKlasoru());
-    mesaj(kKabukAdi, "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+    mesaj(kKabukAdi,
+          "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
 }

@@ -74,9 +74,7 @@ Hata veriYaz(const std::string& ad, const std::string& icerik) {
     return guvenliYaz(yol.deger(), icerik, yol.deger() + ".bak");
 }
 
-std::string belgeSurumu(std::string_view metin) {
-    return std::to_string(metin.size()) + "-" + hizliOzet64(metin);
-}
+std::string belgeSurumu(std::string_view metin) { return std::to_string(metin.size()) + "-" + hizliOzet64(metin); }
 
 namespace {
 // Revisions known to this process by file, with the file's sign (size, write time, identity) when
@@ -89,8 +87,10 @@ std::map<std::string, std::pair<std::string, std::string>> bilinenSurumler;
 void surumuBil(const std::string& yol, const std::string& surum) {
     const std::string imza = dosyaImzasi(yol);
     std::lock_guard<std::mutex> k(surumM);
-    if (imza.empty()) bilinenSurumler.erase(yol);
-    else bilinenSurumler[yol] = {imza, surum};
+    if (imza.empty())
+        bilinenSurumler.erase(yol);
+    else
+        bilinenSurumler[yol] = {imza, surum};
 }
 
 // The current revision: empty when the document is missing; an unreadable one counts as changed.

@@ -5,7 +5,7 @@
 
 #include "ortak/hata.hpp"
 
-inline constexpr int kErpSureSiniri = 40;                // seconds for the whole exchange
+inline constexpr int kErpSureSiniri = 40;                 // seconds for the whole exchange
 inline constexpr std::size_t kErpGovdeSiniri = 31457280;  // 30 MiB
 
 struct HttpsYanit {

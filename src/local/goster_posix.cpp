@@ -16,6 +16,7 @@ void dosyayiGoster(const std::string& yol) {
             uri += hex[c & 15];
         }
     }
-    (void)surecBaslat("gdbus", {"call", "--session", "--dest", "org.freedesktop.FileManager1", "--object-path",
-                                "/org/freedesktop/FileManager1", "--method", "org.freedesktop.FileManager1.ShowItems", "['" + uri + "']", ""});
+    (void)surecBaslat("gdbus",
+                      {"call", "--session", "--dest", "org.freedesktop.FileManager1", "--object-path", "/org/freedesktop/FileManager1",
+                       "--method", "org.freedesktop.FileManager1.ShowItems", "['" + uri + "']", ""});
 }

@@ -21,9 +21,9 @@ struct HttpTutamac {
 std::string winhttpHatasi(const char* islem) {
     const DWORD kod = GetLastError();
     wchar_t* tampon = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   GetModuleHandleW(L"winhttp.dll"), kod, 0, reinterpret_cast<LPWSTR>(&tampon), 0, nullptr);
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        GetModuleHandleW(L"winhttp.dll"), kod, 0, reinterpret_cast<LPWSTR>(&tampon), 0, nullptr);
     std::string metin = n ? dar(std::wstring_view(tampon, n)) : std::string();
     if (tampon) LocalFree(tampon);
     while (!metin.empty() && (metin.back() == '\n' || metin.back() == '\r' || metin.back() == ' ')) metin.pop_back();
@@ -56,7 +56,8 @@ Sonuc<HttpsYanit> gonder(Istek& durum, const std::string& adres, const std::stri
     p.dwUrlPathLength = 2048;
     if (!WinHttpCrackUrl(g->c_str(), 0, 0, &p)) return {{}, Hata::yeni(winhttpHatasi("WinHttpCrackUrl"))};
 
-    HttpTutamac oturum{WinHttpOpen(L"ORVIKA-Masaustu/1.2.0", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)};
+    HttpTutamac oturum{
+        WinHttpOpen(L"ORVIKA-Masaustu/1.2.0", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)};
     if (!oturum.h) return {{}, Hata::yeni(winhttpHatasi("WinHttpOpen"))};
     WinHttpSetTimeouts(oturum.h, ms, ms, ms, ms);
     HttpTutamac baglanti{WinHttpConnect(oturum.h, ana, p.nPort, 0)};

@@ -62,13 +62,14 @@ void yerelPencere(const uygulama& program, const std::string& baslik, bool yalni
         bagla(w, "ovVeriYaz", baglama([](std::string ad, std::string icerik) { return !veriYaz(ad, icerik); }));
         bagla(w, "ovVeriSurumlu", baglama([](std::string ad) { return veriOkuSurumlu(ad); }));
         bagla(w, "ovVeriImza", baglama([](std::string ad) { return veriImzasi(ad); }));
-        bagla(w, "ovVeriParca", baglama([](std::string oturum, std::string parca, bool ilk) { return !veriParcaEkle(oturum, parca, ilk); }));
+        bagla(w, "ovVeriParca",
+              baglama([](std::string oturum, std::string parca, bool ilk) { return !veriParcaEkle(oturum, parca, ilk); }));
         bagla(w, "ovVeriYazParcali", baglama([](std::string ad, std::string oturum, std::string temel) {
-                   return Json::parse(veriYazParcali(ad, oturum, temel));
-               }));
+                  return Json::parse(veriYazParcali(ad, oturum, temel));
+              }));
         bagla(w, "ovVeriYazSurumlu", baglama([](std::string ad, std::string icerik, std::string temel) {
-                   return Json::parse(veriYazSurumlu(ad, icerik, temel));
-               }));
+                  return Json::parse(veriYazSurumlu(ad, icerik, temel));
+              }));
         bagla(w, "ovDisaKaydet", baglama([](std::string ad, std::string icerik) { return disaKaydet(ad, icerik).degerYa(""); }));
         bagla(w, "ovSurum", baglama([] { return std::string(surum); }));
         bagla(w, "ovErpCek", baglama([](std::string kod) { return erpCek(kod); }));

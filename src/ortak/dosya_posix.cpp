@@ -14,7 +14,7 @@
 #include "ortak/dosya.hpp"
 
 Hata klasorOlustur(const std::string& yol) {
-    struct stat st{};
+    struct stat st {};
     if (stat(yol.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? Hata{} : Hata::yeni("not a folder: " + yol);
     const size_t ayirac = yol.find_last_of('/');
     if (ayirac != std::string::npos && ayirac > 0) {
@@ -121,22 +121,22 @@ std::string yolEkle(const std::string& klasor, const std::string& ad) {
 }
 
 bool varMi(const std::string& yol) {
-    struct stat st{};
+    struct stat st {};
     return stat(yol.c_str(), &st) == 0;
 }
 
 bool dosyaVar(const std::string& yol) {
-    struct stat st{};
+    struct stat st {};
     return stat(yol.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool klasorVar(const std::string& yol) {
-    struct stat st{};
+    struct stat st {};
     return stat(yol.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string dosyaImzasi(const std::string& yol) {
-    struct stat st{};
+    struct stat st {};
     if (stat(yol.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
            std::to_string(st.st_ino);

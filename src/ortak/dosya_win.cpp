@@ -115,8 +115,8 @@ DosyaKilidi::DosyaKilidi(const std::string& yol) {
     if (!g) return;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int deneme = 0; deneme < 10; ++deneme) {
-        h = CreateFileW(g->c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileW(g->c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE || !paylasimHatasi(GetLastError())) break;
         Sleep(100);
     }
@@ -179,8 +179,7 @@ Hata yenidenAdlandir(const std::string& eski, const std::string& yeni) {
     for (int deneme = 0;; ++deneme) {
         if (MoveFileExW(e->c_str(), y->c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
         const DWORD kod = GetLastError();
-        if (!paylasimHatasi(kod) || deneme >= 10)
-            return Hata::yeni("rename " + eski + " to " + yeni + ": error " + std::to_string(kod));
+        if (!paylasimHatasi(kod) || deneme >= 10) return Hata::yeni("rename " + eski + " to " + yeni + ": error " + std::to_string(kod));
         Sleep(100);
     }
 }

@@ -7,8 +7,7 @@
 void gunluk(std::string_view satir);
 // Runs `f`, logging "<what> failed: <reason>" instead of letting an exception go on: for the
 // boundaries nothing may be thrown through (window procedures, COM callbacks, server workers).
-template <class F>
-void korumali(const char* ne, F&& f) noexcept {
+template <class F> void korumali(const char* ne, F&& f) noexcept {
     try {
         f();
     } catch (const std::exception& e) {

@@ -21,8 +21,7 @@ struct [[nodiscard]] Hata {
 // A value or an error. `{deger, hata}` and `{{}, Hata::yeni(...)}` build one as before; `deger()`
 // on an error is a fault of the program and stops it (as reading an empty optional would), so
 // every caller looks at `hata()` first or takes `degerYa(default)`.
-template <class T>
-class [[nodiscard]] Sonuc {
+template <class T> class [[nodiscard]] Sonuc {
 public:
     Sonuc(T deger = T{}, Hata hata = {}) : deger_(std::move(deger)), hata_(std::move(hata)) {}
 

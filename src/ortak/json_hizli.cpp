@@ -215,8 +215,10 @@ std::size_t jsonDegerAtla(std::string_view s, std::size_t i) {
                 k = q + 1;
             }
         } else {
-            if (c == '{' || c == '[') ++derinlik;
-            else if (c == '}' || c == ']') --derinlik;
+            if (c == '{' || c == '[')
+                ++derinlik;
+            else if (c == '}' || c == ']')
+                --derinlik;
             ++i;
             if (derinlik == 0) {
                 // A scalar outside containers ends at the first structural or blank character.
@@ -327,7 +329,8 @@ struct YazTablo {
     unsigned char t[256];
     constexpr YazTablo() : t() {
         for (int c = 0; c < 256; ++c) t[c] = c < 0x20 ? 6 : 1;
-        t[static_cast<int>('"')] = t[static_cast<int>('\\')] = t[static_cast<int>('\n')] = t[static_cast<int>('\r')] = t[static_cast<int>('\t')] = 2;
+        t[static_cast<int>('"')] = t[static_cast<int>('\\')] = t[static_cast<int>('\n')] = t[static_cast<int>('\r')] =
+            t[static_cast<int>('\t')] = 2;
         t[static_cast<int>('<')] = t[static_cast<int>('>')] = t[static_cast<int>('&')] = 6;
         for (int c = 0x80; c < 256; ++c) t[c] = 0;
     }
@@ -346,13 +349,17 @@ std::string betikGuvenli(std::string_view json) {
     out.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         const char c = json[i];
-        if (c == '<') out += "\\u003c";
-        else if (c == '>') out += "\\u003e";
-        else if (c == '&') out += "\\u0026";
+        if (c == '<')
+            out += "\\u003c";
+        else if (c == '>')
+            out += "\\u003e";
+        else if (c == '&')
+            out += "\\u0026";
         else if (i + 2 < json.size() && satirAyiraci(json, i)) {
             out += static_cast<unsigned char>(json[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
             i += 2;
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }

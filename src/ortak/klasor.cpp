@@ -30,4 +30,3 @@ bool kuruluMu(const OrtamOkuyucu& ortam, const std::optional<std::string>& progr
     if (!programYolu || programYolu->empty()) return false;
     return yollarEsit(yolKlasoru(*programYolu), kurulumKlasoru(ortam));
 }
-

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 // Reads an environment variable; empty when unset.
 using OrtamOkuyucu = std::function<std::string(std::string_view)>;
 

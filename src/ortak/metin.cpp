@@ -81,15 +81,13 @@ void ekle(std::string& out, char32_t k) {
     }
 }
 
-template <size_t N>
-char32_t esle(const KodEslesme (&tablo)[N], char32_t k) {
+template <size_t N> char32_t esle(const KodEslesme (&tablo)[N], char32_t k) {
     const auto* son = tablo + N;
     const auto* p = std::lower_bound(tablo, son, k, [](const KodEslesme& e, char32_t x) { return e.kod < x; });
     return (p != son && p->kod == k) ? p->hedef : k;
 }
 
-template <class F>
-std::string donustur(std::string_view s, F f) {
+template <class F> std::string donustur(std::string_view s, F f) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) f(out, sonrakiKod(s, i));
@@ -149,8 +147,8 @@ bool katlanmisEsit(std::string_view a, std::string_view b) { return katla(a) == 
 
 namespace {
 bool bosluk(char32_t k) {
-    return k == ' ' || (k >= 0x09 && k <= 0x0D) || k == 0x85 || k == 0xA0 || k == 0x1680 || (k >= 0x2000 && k <= 0x200A) ||
-           k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
+    return k == ' ' || (k >= 0x09 && k <= 0x0D) || k == 0x85 || k == 0xA0 || k == 0x1680 || (k >= 0x2000 && k <= 0x200A) || k == 0x2028 ||
+           k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
 }
 }  // namespace
 

@@ -12,9 +12,7 @@
 extern char** environ;
 
 Sonuc<std::string> programBul(const std::string& ad) {
-    auto calistirilabilir = [](const std::string& y) {
-        return dosyaVar(y) && access(y.c_str(), X_OK) == 0;
-    };
+    auto calistirilabilir = [](const std::string& y) { return dosyaVar(y) && access(y.c_str(), X_OK) == 0; };
     if (ad.find('/') != std::string::npos) {
         if (calistirilabilir(ad)) return {ad, {}};
         return {{}, Hata::yeni("program not found: " + ad)};

@@ -33,10 +33,9 @@ const std::vector<uygulama>& yerelKatalog() {
 
 namespace {
 const std::map<std::string, std::string, std::less<>> kisaAdlar = {
-    {"tonak", "TONAK Kasa"},     {"depan", "DEPAN B2B"},       {"kalemo", "KALEMO Büro"},
-    {"pelam", "PELAM Personel"}, {"rotan", "ROTAN Filo"},      {"rumet", "RUMET Satış"},
-    {"derso", "DERSO"},          {"yunak", "YUNAK Yıkama"},    {"pazel", "PAZEL Pazaryeri"},
-    {"raflin", "RAFLİN"},        {"tarvik", "TARVİK Kiosk"},
+    {"tonak", "TONAK Kasa"},      {"depan", "DEPAN B2B"},   {"kalemo", "KALEMO Büro"},  {"pelam", "PELAM Personel"},
+    {"rotan", "ROTAN Filo"},      {"rumet", "RUMET Satış"}, {"derso", "DERSO"},         {"yunak", "YUNAK Yıkama"},
+    {"pazel", "PAZEL Pazaryeri"}, {"raflin", "RAFLİN"},     {"tarvik", "TARVİK Kiosk"},
 };
 // Compiled before any other work, as the program starts.
 const std::regex belgeAdiKurali("^[a-z0-9-]{1,40}$");

@@ -10,7 +10,6 @@
 #include "startup/katalog.hpp"
 #include "window/pencere.hpp"
 
-
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -11,6 +11,8 @@ bool onaltilik(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 
 // sets of RFC 3986. Everything else (space, quotes, <>, non-ASCII bytes, ...) is percent-encoded.
 bool yazilabilir(unsigned char c) {
     if (std::isalnum(c)) return true;
+    // the characters as a table
+    // clang-format off
     switch (c) {
         case '-': case '.': case '_': case '~': case ':': case '/': case '?': case '#': case '[': case ']': case '@':
         case '!': case '$': case '&': case '\'': case '(': case ')': case '*': case '+': case ',': case ';': case '=':
@@ -18,6 +20,7 @@ bool yazilabilir(unsigned char c) {
         default:
             return false;
     }
+    // clang-format on
 }
 
 }  // namespace

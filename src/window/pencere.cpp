@@ -11,9 +11,7 @@
 #include "window/adres.hpp"
 #include "window/pencere_islemleri.hpp"
 
-std::string entegrasyonBetigi() {
-    return yerlestir(gomuluOku("entegrasyon.js").value_or(""), {{"ANA_ALAN", OV_ALAN}});
-}
+std::string entegrasyonBetigi() { return yerlestir(gomuluOku("entegrasyon.js").value_or(""), {{"ANA_ALAN", OV_ALAN}}); }
 
 std::string sayfaBasligi(const std::string& sayfa, const std::string& temel) {
     const std::string t = kirp(sayfa);
@@ -27,7 +25,8 @@ void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
     const std::string& baslik = istek.baslik;
     (void)klasorOlustur(veriKlasoru());
     ortamAyarla("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
-    ortamAyarla("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
+    ortamAyarla("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+                "--disable-features=msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
 
     HostOptions o;
     o.DevTools = false;
@@ -46,7 +45,8 @@ void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
     o.BeforeShow = yerlesimYukle(anahtar);
     auto w = NewWithOptions(o);
     if (!w) {
-        mesaj("ORVİKA", "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" + std::string(calismaZamaniAdresi()));
+        mesaj("ORVİKA",
+              "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" + std::string(calismaZamaniAdresi()));
         return;
     }
     WebView* wv = w.get();
@@ -56,11 +56,10 @@ void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
     simgeAta(hwnd, anahtar);
 
     bagla(*w, "ovDisAc", baglama([](std::string a) {
-                if (const auto d = disAdresi(a)) disariAc(*d);
-            }));
-    bagla(*w, "ovBaslik", baglama([wv, baslik](std::string t) {
-                wv->Dispatch([wv, yeni = sayfaBasligi(t, baslik)] { wv->SetTitle(yeni); });
-            }));
+        if (const auto d = disAdresi(a)) disariAc(*d);
+    }));
+    bagla(*w, "ovBaslik",
+          baglama([wv, baslik](std::string t) { wv->Dispatch([wv, yeni = sayfaBasligi(t, baslik)] { wv->SetTitle(yeni); }); }));
     // Bindings run on the UI thread, so the toggle is done directly.
     bagla(*w, "ovTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
     bagla(*w, "velisTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));

@@ -29,8 +29,7 @@ public:
     }
     // Runs `f` unless the signal has been raised; the signal waits for a running `f`, so a task
     // of its own can reach the window through `f` without racing its closing.
-    template <class F>
-    bool durmadiysa(F&& f) {
+    template <class F> bool durmadiysa(F&& f) {
         std::lock_guard<std::mutex> k(m_);
         if (kalkti_) return false;
         f();

@@ -55,8 +55,8 @@ void koyuBaslik(void* p) {
     if (!fn) return;
     const HWND h = static_cast<HWND>(p);
     const DWORD koyu = 1, zemin = 2101515, yazi = 16116710;
-    fn(h, 20, &koyu, 4);  // DWMWA_USE_IMMERSIVE_DARK_MODE
-    fn(h, 19, &koyu, 4);  // its number before Windows 10 20H1
+    fn(h, 20, &koyu, 4);   // DWMWA_USE_IMMERSIVE_DARK_MODE
+    fn(h, 19, &koyu, 4);   // its number before Windows 10 20H1
     fn(h, 35, &zemin, 4);  // DWMWA_CAPTION_COLOR
     fn(h, 36, &yazi, 4);   // DWMWA_TEXT_COLOR
 }

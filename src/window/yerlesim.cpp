@@ -6,9 +6,7 @@
 #include "ortak/klasor.hpp"
 #include "ortak/dosya.hpp"
 
-std::string yerlesimDosyasi(std::string_view anahtar) {
-    return yolEkle(veriKlasoru(), "pencere-" + std::string(anahtar) + ".json");
-}
+std::string yerlesimDosyasi(std::string_view anahtar) { return yolEkle(veriKlasoru(), "pencere-" + std::string(anahtar) + ".json"); }
 
 std::string yerlesimMetni(const Yerlesim& y) {
     std::string s = "[";

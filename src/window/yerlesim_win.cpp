@@ -28,8 +28,8 @@ void yerlesimKaydet(const std::string& anahtar, HWND h, std::string& sonYazilan)
     WINDOWPLACEMENT wp{};
     wp.length = sizeof wp;
     if (!GetWindowPlacement(h, &wp) || wp.showCmd == SW_SHOWMINIMIZED) return;
-    const Yerlesim y{wp.showCmd == SW_SHOWMAXIMIZED ? 3 : 1, wp.rcNormalPosition.left, wp.rcNormalPosition.top,
-                     wp.rcNormalPosition.right, wp.rcNormalPosition.bottom};
+    const Yerlesim y{wp.showCmd == SW_SHOWMAXIMIZED ? 3 : 1, wp.rcNormalPosition.left, wp.rcNormalPosition.top, wp.rcNormalPosition.right,
+                     wp.rcNormalPosition.bottom};
     const std::string metin = yerlesimMetni(y);
     if (metin == sonYazilan) return;
     sonYazilan = metin;  // a failed write is not retried until the placement changes again

@@ -85,7 +85,8 @@ std::vector<std::string> literaller(const std::string& s) {
 class KurulumTesti : public testing::Test {
 protected:
     void SetUp() override {
-        const auto kok = std::filesystem::temp_directory_path() / ("ov-tekil-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const auto kok = std::filesystem::temp_directory_path() /
+                         ("ov-tekil-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(kok);
         std::filesystem::create_directories(kok / "ev" / "Desktop");
         kok_ = kok.u8string();
@@ -104,7 +105,6 @@ protected:
     std::string kok_;
     std::unique_ptr<Kayit> kayit_;
 };
-
 
 // Answers the next message box of the given thread with OK, keeping its caption and text.
 class KutuYanitlayici {

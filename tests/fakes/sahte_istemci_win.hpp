@@ -32,10 +32,7 @@ public:
     int izinIste(int tur) const { return fn<int(__cdecl*)(int)>("SahteIzinIste")(tur); }
 
 private:
-    template <class F>
-    F fn(const char* ad) const {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m_, ad)));
-    }
+    template <class F> F fn(const char* ad) const { return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m_, ad))); }
     HMODULE m_ = nullptr;
 };
 

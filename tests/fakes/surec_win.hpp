@@ -38,7 +38,6 @@ inline std::optional<Kutu> kutuyuYanitla(DWORD pid, int dugme) {
     return std::nullopt;
 }
 
-
 struct Surec {
     PROCESS_INFORMATION pi{};
     Surec(const std::string& exe, const std::string& argumanlar = "") {
@@ -59,4 +58,3 @@ struct Surec {
         CloseHandle(pi.hThread);
     }
 };
-

@@ -18,7 +18,8 @@ namespace {
 struct Kabuk {
     std::mutex m;
     std::deque<std::function<void()>> kuyruk;
-    Baglamalar b{m, {[](const std::string&) {}, [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); }, [](const std::string&) {}}};
+    Baglamalar b{
+        m, {[](const std::string&) {}, [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); }, [](const std::string&) {}}};
     Kabuk() {
         b.Bind("metin", baglama([](std::string a, std::string b) { return a + b; }));
         b.Bind("sayi", baglama([](double x, bool y) { return y ? x : -x; }));

@@ -12,10 +12,10 @@ struct SahteKabuk {
     std::vector<std::string> initler;
     std::deque<std::function<void()>> kuyruk;
     std::vector<std::string> calisan;  // scripts run with Eval, in order
-    Baglamalar b{m,
-                 {[this](const std::string& s) { initler.push_back(s); },
-                  [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
-                  [this](const std::string& s) { calisan.push_back(s); }}};
+    Baglamalar b{
+        m,
+        {[this](const std::string& s) { initler.push_back(s); }, [this](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
+         [this](const std::string& s) { calisan.push_back(s); }}};
 
     // Hands a message to the handler and then drains the queue, as the message loop does.
     std::vector<std::string> gonder(const std::string& mesaj) {
@@ -80,8 +80,7 @@ TEST(Baglama, CagriTablosu) {
         {"one argument for two", R"({"id":3,"method":"topla","params":[1]})", red(3, "\"function arguments mismatch\"")},
         {"three arguments for two", R"({"id":3,"method":"topla","params":[1,2,3]})", red(3, "\"function arguments mismatch\"")},
         {"absent error", R"({"id":4,"method":"hataYok"})", coz(4, "null")},
-        {"error text with quotes, backslash, line break", R"({"id":5,"method":"hataVar"})",
-         red(5, R"("dosya \"a\\b\"\nyazılamadı")")},
+        {"error text with quotes, backslash, line break", R"({"id":5,"method":"hataVar"})", red(5, R"("dosya \"a\\b\"\nyazılamadı")")},
         {"value and present error", R"({"id":6,"method":"ciftHatali"})", red(6, "\"olmadı\"")},
         {"value and absent error", R"({"id":6,"method":"ciftTamam"})", coz(6, "true")},
         {"second result not an error", R"({"id":6,"method":"ikinciHataDegil"})", red(6, "\"second return value must be an error\"")},
@@ -102,8 +101,7 @@ TEST(Baglama, CagriTablosu) {
         {"string into integer", R"({"id":18,"method":"topla","params":["1",1]})",
          red(18, "\"cannot decode JSON string into an integer parameter\"")},
         {"object into list", R"({"id":18,"method":"liste","params":[{}]})", red(18, "\"cannot decode JSON object into a list parameter\"")},
-        {"integer overflow", R"({"id":18,"method":"topla","params":[4294967296,1]})",
-         red(18, "\"number 4294967296 overflows integer\"")},
+        {"integer overflow", R"({"id":18,"method":"topla","params":[4294967296,1]})", red(18, "\"number 4294967296 overflows integer\"")},
         {"unencodable result", R"({"id":19,"method":"nan"})", red(19, "\"unsupported value: NaN\"")},
     };
     for (const auto& d : durumlar) {
@@ -116,12 +114,11 @@ TEST(Baglama, GecersizMesajGunlugeYazarCevapVermez) {
     SahteKabuk k;
     ASSERT_FALSE(k.b.Bind("hic", baglama([] {})));
     const std::string uzun = R"({"id":)" + std::string(150, '9') + R"(,"method":"hic"})";
-    for (const std::string& m : std::vector<std::string>{"not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})",
-                          R"({"id":1,"method":"hic","params":{}})", R"({"id":1,"method":5})", "[1]",
-                          R"({"id":18446744073709551615})",
-                          // Past what the JSON library holds, or not text at all: these used to end the program.
-                          R"({"id":1e400,"method":"hic"})", R"({"id":-1e400,"method":"hic"})",
-                          uzun, R"({"id":"\ud800","method":"hic"})"}) {
+    for (const std::string& m : std::vector<std::string>{
+             "not json", R"({"id":1.5,"method":"hic"})", R"({"id":"1","method":"hic"})", R"({"id":1,"method":"hic","params":{}})",
+             R"({"id":1,"method":5})", "[1]", R"({"id":18446744073709551615})",
+             // Past what the JSON library holds, or not text at all: these used to end the program.
+             R"({"id":1e400,"method":"hic"})", R"({"id":-1e400,"method":"hic"})", uzun, R"({"id":"\ud800","method":"hic"})"}) {
         SCOPED_TRACE(m);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(k.gonder(m).empty());
@@ -143,9 +140,8 @@ TEST(Baglama, AyniAdIkinciKezBaglanirsaSonrakiCagrilir) {
 
 TEST(Baglama, CevaptanOnceKuyruklananIsCalisir) {
     SahteKabuk k;
-    ASSERT_FALSE(k.b.Bind("baslikDegistir", baglama([&k](std::string t) {
-                 k.kuyruk.push_back([&k, t] { k.calisan.push_back("SetTitle:" + t); });
-             })));
+    ASSERT_FALSE(k.b.Bind("baslikDegistir",
+                          baglama([&k](std::string t) { k.kuyruk.push_back([&k, t] { k.calisan.push_back("SetTitle:" + t); }); })));
     EXPECT_EQ(k.gonder(R"({"id":3,"method":"baslikDegistir","params":["RAFLİN"]})"),
               (std::vector<std::string>{"SetTitle:RAFLİN", coz(3, "null")}));
 }
@@ -171,10 +167,19 @@ namespace {
 TEST(Baglama, MesajOkuyucuGecersizJsonuReddeder) {
     SahteKabuk k;
     ASSERT_FALSE(k.b.Bind("f", baglama([](std::string) { return 1; })));
-    const char* durumlar[] = {R"({"id":1,"method":"f","params":["a"],})", R"({"id":1,,"method":"f"})", R"({"id":1 "method":"f"})",
-                              R"({"id":1,"method":"f","params":["a",]})", R"({"id":1,"method":"f","params":["a" "b"]})",
-                              R"({"id":1,"method":"f","params":["\x"]})", R"({"id":1,"method":"f","params":["a"]} x)", R"({"id":1)",
-                              "{", "}", R"({"id":1,"method":"f","params":[)", R"({"id":01})", "\"f\""};
+    const char* durumlar[] = {R"({"id":1,"method":"f","params":["a"],})",
+                              R"({"id":1,,"method":"f"})",
+                              R"({"id":1 "method":"f"})",
+                              R"({"id":1,"method":"f","params":["a",]})",
+                              R"({"id":1,"method":"f","params":["a" "b"]})",
+                              R"({"id":1,"method":"f","params":["\x"]})",
+                              R"({"id":1,"method":"f","params":["a"]} x)",
+                              R"({"id":1)",
+                              "{",
+                              "}",
+                              R"({"id":1,"method":"f","params":[)",
+                              R"({"id":01})",
+                              "\"f\""};
     for (const char* m : durumlar) {
         SCOPED_TRACE(m);
         testing::internal::CaptureStderr();

@@ -11,8 +11,7 @@ int main() {
     std::vector<std::string> initler;
     std::deque<std::function<void()>> kuyruk;
     std::vector<std::string> calisan;
-    Baglamalar b(m, {[&](const std::string& s) { initler.push_back(s); },
-                     [&](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
+    Baglamalar b(m, {[&](const std::string& s) { initler.push_back(s); }, [&](std::function<void()> f) { kuyruk.push_back(std::move(f)); },
                      [&](const std::string& s) { calisan.push_back(s); }});
     const Hata baglamaHatasi[] = {b.Bind("yanki", baglama([](Json v) { return v; })),
                                   b.Bind("hata", baglama([](std::string mesaj) { return Hata::yeni(mesaj); })),

@@ -54,10 +54,18 @@ TEST_F(Pencere, AyarlarSayfadanOnceUygulanir) {
         const wchar_t* surum;
         std::vector<std::string> beklenen;
     } durumlar[] = {
-        {"locked, new runtime", false, false, true, L"120.0.2210.91",
+        {"locked, new runtime",
+         false,
+         false,
+         true,
+         L"120.0.2210.91",
          {"AreDefaultContextMenusEnabled=0", "AreDevToolsEnabled=0", "IsStatusBarEnabled=0", "IsZoomControlEnabled=0",
           "AreBrowserAcceleratorKeysEnabled=0", "IsSwipeNavigationEnabled=0"}},
-        {"locked, runtime 99", false, false, true, L"99.0.1150.55",
+        {"locked, runtime 99",
+         false,
+         false,
+         true,
+         L"99.0.1150.55",
          {"AreDefaultContextMenusEnabled=0", "AreDevToolsEnabled=0", "IsStatusBarEnabled=0", "IsZoomControlEnabled=0"}},
         {"developer tools ignore the lock", true, false, true, L"120.0", {"AreDefaultContextMenusEnabled=1", "AreDevToolsEnabled=1"}},
         {"context menus only", false, true, false, L"120.0", {"AreDefaultContextMenusEnabled=1", "AreDevToolsEnabled=0"}},
@@ -81,7 +89,7 @@ TEST_F(Pencere, AyarlarSayfadanOnceUygulanir) {
 TEST_F(Pencere, IsleyicilerGercekComNesneleri) {
     auto w = yap();
     EXPECT_EQ(sahte_.kayit(L"QueryInterface"), (std::vector<std::string>{"EnvironmentCompleted=ok", "ControllerCompleted=ok",
-                                                                        "WebMessageReceived=ok", "PermissionRequested=ok"}));
+                                                                         "WebMessageReceived=ok", "PermissionRequested=ok"}));
 }
 
 TEST_F(Pencere, VarsayilanKullaniciVerisiProgramAdindan) {
@@ -266,11 +274,11 @@ TEST_F(Pencere, SayfaCagrisiUctanUca) {
     std::vector<std::string> sira;
     ASSERT_FALSE(w->Bind("topla", baglama([](int a, int b) { return a + b; })));
     ASSERT_FALSE(w->Bind("baslikla", baglama([&](std::string t) {
-        w->Dispatch([&, t] {
-            sira.push_back("baslik, yanıt sayısı " + std::to_string(sahte_.kayit(L"ExecuteScript").size()));
-            w->SetTitle(t);
-        });
-    })));
+                             w->Dispatch([&, t] {
+                                 sira.push_back("baslik, yanıt sayısı " + std::to_string(sahte_.kayit(L"ExecuteScript").size()));
+                                 w->SetTitle(t);
+                             });
+                         })));
     ASSERT_EQ(sahte_.kayit(L"AddScript").size(), 3u);
     EXPECT_EQ(sahte_.kayit(L"AddScript")[1].rfind("(function() { var name = \"topla\";", 0), 0u);
 

@@ -44,7 +44,8 @@ TEST_F(KurulumTesti, BaslaticiDurumKurVeAc) {
     const std::string indirilen = kok_ + "\\indirilen";
     ASSERT_FALSE(klasorOlustur(indirilen));
     ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\bin\\ORVIKA-1.2.0.exe")->c_str(), genis(indirilen + "\\ORVIKA-1.2.0.exe")->c_str(), FALSE));
-    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(indirilen + "\\WebView2Loader.dll")->c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(genis(kDerleme + "\\tests\\wv2\\WebView2Loader.dll")->c_str(), genis(indirilen + "\\WebView2Loader.dll")->c_str(),
+                          FALSE));
     const std::string yol = kDerleme + "\\tests\\sahte-yol;" + dar(_wgetenv(L"PATH") ? _wgetenv(L"PATH") : L"");
     OrtamDegiskeni p(L"PATH", genis(yol)->c_str());
     const std::string kurulum = kok_ + "\\yerel\\Programs\\ORVIKA";
@@ -53,9 +54,11 @@ TEST_F(KurulumTesti, BaslaticiDurumKurVeAc) {
 
     // Not installed: the status says so; installing copies the program and runs two scripts.
     const std::string y1 = calistir(indirilen, {cagri(1, "ovDurum"), cagri(2, "ovKur", "[\"velis\"]"), cagri(3, "ovDurum")}, 3);
-    EXPECT_NE(y1.find("window._rpc[1].resolve({\"klasor\":\"" + klasorJson + "\",\"kurulu\":false,\"surum\":\"1.2.0\"})"), std::string::npos)
+    EXPECT_NE(y1.find("window._rpc[1].resolve({\"klasor\":\"" + klasorJson + "\",\"kurulu\":false,\"surum\":\"1.2.0\"})"),
+              std::string::npos)
         << y1;
-    EXPECT_NE(y1.find("window._rpc[2].resolve({\"mesaj\":\"Kuruldu: " + klasorJson + "\\\\ORVIKA.exe\",\"ok\":true})"), std::string::npos) << y1;
+    EXPECT_NE(y1.find("window._rpc[2].resolve({\"mesaj\":\"Kuruldu: " + klasorJson + "\\\\ORVIKA.exe\",\"ok\":true})"), std::string::npos)
+        << y1;
     EXPECT_NE(y1.find("\",\"kurulu\":true,\"surum\":\"1.2.0\"}); window._rpc[3]"), std::string::npos) << y1;
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);  // shortcuts, then the entry under installed programs

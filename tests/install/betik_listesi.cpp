@@ -40,15 +40,17 @@ int main() {
 
     // 200 hostile values in shortcuts, as the installation tests under Wine use them.
     std::mt19937 zar(1216);
-    const std::vector<std::string> parcalar = {"'", "\u2018", "\u2019", "\u201a", "\u201b", "\"", "\u201c", "$", "`", ";", "&", "%",
-                                               "!", "^", "\n", "\r\n", "😀", "İ", "ı", " ", ".", "\\", "$(calc)", "'+'", "${env:x}", "a"};
+    const std::vector<std::string> parcalar = {"'", "\u2018", "\u2019", "\u201a", "\u201b",  "\"",  "\u201c",   "$", "`",
+                                               ";", "&",      "%",      "!",      "^",       "\n",  "\r\n",     "😀", "İ",
+                                               "ı", " ",      ".",      "\\",     "$(calc)", "'+'", "${env:x}", "a"};
     for (int parti = 0; parti < 10; ++parti) {
         std::string betik(kKabukOneki);
         for (int i = 0; i < 20; ++i) {
             std::string d;
             for (int k = std::uniform_int_distribution<int>(1, 6)(zar); k > 0; --k) d += parcalar[zar() % parcalar.size()];
             betik += kisayol("C:\\S\\" + d + ".lnk", "C:\\P\\" + std::to_string(i) + ".exe", d, "C:\\i\\" + d, d);
-            ekle(kaldirmaKaydiBetigi("HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-" + d, d, "C:\\" + d + ".exe", d, d));
+            ekle(kaldirmaKaydiBetigi("HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-" + d, d, "C:\\" + d + ".exe",
+                                     d, d));
             ekle(gecikmeliSilBetigi("C:\\Users\\" + d));
         }
         ekle(betik);

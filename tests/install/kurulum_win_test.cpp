@@ -40,15 +40,19 @@ TEST_F(KurulumTesti, KurulumKisayollarSimgelerKayit) {
     beklenen += kisayol(masa + "\\ORVİKA Masaüstü.lnk", r.degerYa({}), "", simgeler + "\\orvika.ico", "ORVİKA ekosistem uygulamaları");
     for (const auto& u : webKatalog()) beklenen += uygulamaKisayolu(baslat, u, r.degerYa({}), simgeler);
     const uygulama& velis = *bul(webKatalog(), "velis");
-    beklenen += uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler) + uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler);  // picked twice: twice
+    beklenen += uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler) +
+                uygulamaKisayolu(masa, velis, r.degerYa({}), simgeler);  // picked twice: twice
 
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0][5], beklenen);
-    EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu';New-Item -Path $p -Force|Out-Null;"
-                       "Set-ItemProperty $p DisplayName 'ORVİKA Masaüstü';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
-                       "\" --kaldir';Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
+    EXPECT_EQ(c[1][5],
+              "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu';New-Item -Path $p -Force|Out-Null;"
+              "Set-ItemProperty $p DisplayName 'ORVİKA Masaüstü';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher "
+              "'ORVİKA';"
+              "Set-ItemProperty $p DisplayIcon '" +
+                  simgeler + "\\orvika.ico';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
+                  "\" --kaldir';Set-ItemProperty $p NoModify 1 -Type DWord;Set-ItemProperty $p NoRepair 1 -Type DWord;");
 }
 
 TEST_F(KurulumTesti, SecimYoksaMasaustundeYalnizKabuk) {
@@ -87,7 +91,8 @@ TEST_F(KurulumTesti, KaldirmaBaslatKlasorunuTumuyleSiler) {
     ASSERT_FALSE(klasorOlustur(baslatKlasoru()));
     for (const char* ad : {"ORVİKA Masaüstü.lnk", "VELİS.lnk", "RAFLİN.lnk"}) ASSERT_FALSE(dosyaYaz(baslatKlasoru() + "\\" + ad, "x"));
     const std::string masa = kok_ + "\\ev\\Desktop\\";
-    for (const char* ad : {"ORVİKA Masaüstü.lnk", "DEPAN-B2B.lnk", "ORVİKA Yönetim.lnk", "RAFLİN.lnk"}) ASSERT_FALSE(dosyaYaz(masa + ad, "x"));
+    for (const char* ad : {"ORVİKA Masaüstü.lnk", "DEPAN-B2B.lnk", "ORVİKA Yönetim.lnk", "RAFLİN.lnk"})
+        ASSERT_FALSE(dosyaYaz(masa + ad, "x"));
     std::string baslik, metin;
     {
         KutuYanitlayici yanit;
@@ -96,7 +101,8 @@ TEST_F(KurulumTesti, KaldirmaBaslatKlasorunuTumuyleSiler) {
         metin = yanit.metin;
     }
     EXPECT_EQ(baslik, "ORVİKA Masaüstü");
-    EXPECT_EQ(metin, "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+    EXPECT_EQ(metin,
+              "ORVİKA Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
     EXPECT_FALSE(klasorVar(baslatKlasoru()));  // with the standalone program's shortcut in it
     EXPECT_FALSE(dosyaVar(masa + "ORVİKA Masaüstü.lnk"));
     EXPECT_FALSE(dosyaVar(masa + "DEPAN-B2B.lnk"));
@@ -105,8 +111,11 @@ TEST_F(KurulumTesti, KaldirmaBaslatKlasorunuTumuyleSiler) {
     std::vector<std::vector<std::string>> c;
     for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 2; ++i) Sleep(50);
     ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0][5], "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu' -Recurse -Force -ErrorAction SilentlyContinue");
-    EXPECT_EQ(c[1][5], "Start-Sleep -Seconds 2;Remove-Item -LiteralPath '" + kok_ + "\\yerel\\Programs\\ORVIKA' -Recurse -Force -ErrorAction SilentlyContinue");
+    EXPECT_EQ(c[0][5],
+              "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu' -Recurse -Force -ErrorAction "
+              "SilentlyContinue");
+    EXPECT_EQ(c[1][5], "Start-Sleep -Seconds 2;Remove-Item -LiteralPath '" + kok_ +
+                           "\\yerel\\Programs\\ORVIKA' -Recurse -Force -ErrorAction SilentlyContinue");
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(KurulumTesti, RaflinKendiniKurarVeKaldirir) {
         Surec s(tekil + "\\RAFLIN.exe", "ek --KALDIR");
         const auto k = kutuyuYanitla(s.pi.dwProcessId, IDOK);
         ASSERT_TRUE(k);
-        EXPECT_EQ(k->metin, "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+        EXPECT_EQ(
+            k->metin,
+            "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
         EXPECT_EQ(s.bitir(), 0u);
         std::vector<std::vector<std::string>> c;
         for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 4; ++i) Sleep(50);

@@ -21,8 +21,9 @@ namespace {
 
 TEST_F(KurulumTesti, DusmancaDegerlerBetiktenAynenGeriOkunur) {
     std::mt19937 zar(1216);
-    const std::vector<std::string> parcalar = {"'", "\u2018", "\u2019", "\u201a", "\u201b", "\"", "\u201c", "$", "`", ";", "&", "%",
-                                               "!", "^", "\n", "\r\n", "😀", "İ", "ı", " ", ".", "\\", "$(calc)", "'+'", "${env:x}", "a"};
+    const std::vector<std::string> parcalar = {"'", "\u2018", "\u2019", "\u201a", "\u201b",  "\"",  "\u201c",   "$", "`",
+                                               ";", "&",      "%",      "!",      "^",       "\n",  "\r\n",     "😀", "İ",
+                                               "ı", " ",      ".",      "\\",     "$(calc)", "'+'", "${env:x}", "a"};
     // 200 values in ten scripts (one command line holds at most 32767 characters).
     for (int parti = 0; parti < 10; ++parti) {
         std::string betik(kKabukOneki);
@@ -54,8 +55,9 @@ TEST_F(KurulumTesti, KaldirmaKaydiBetigiDusmancaAdlarla) {
     const auto c = kayit_->calismalar();
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0][5], betik);
-    EXPECT_EQ(literaller(c[0][5]), (std::vector<std::string>{"HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-deneme",
-                                                            ad, "1.2.0", "ORVİKA", simge, "\"" + exe + "\" --kaldir", u.Adres}));
+    EXPECT_EQ(literaller(c[0][5]),
+              (std::vector<std::string>{"HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-deneme", ad, "1.2.0",
+                                        "ORVİKA", simge, "\"" + exe + "\" --kaldir", u.Adres}));
 }
 
 TEST_F(KurulumTesti, KendiYerindenCalisirkenKopyalanmaz) {
@@ -93,16 +95,19 @@ TEST_F(KurulumTesti, KurulumKopyalarVeBetikleriCalistirir) {
     ASSERT_EQ(c.size(), 2u);
     const std::string simge = klasor + "\\raflin.ico";
     EXPECT_EQ(c[0][5], std::string(kKabukOneki) +
-                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.degerYa({}), "", simge,
-                                   "Raf etiketi, barkod ve fiyat etiketi") +
+                           kisayol(kok_ + "\\dolasan\\Microsoft\\Windows\\Start Menu\\Programs\\ORVİKA\\RAFLİN.lnk", r.degerYa({}), "",
+                                   simge, "Raf etiketi, barkod ve fiyat etiketi") +
                            kisayol(kok_ + "\\ev\\Desktop\\RAFLİN.lnk", r.degerYa({}), "", simge, "Raf etiketi, barkod ve fiyat etiketi"));
-    EXPECT_EQ(c[1][5], "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin';New-Item -Path $p -Force|Out-Null;"
-                       "Set-ItemProperty $p DisplayName 'RAFLİN';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
-                       "Set-ItemProperty $p DisplayIcon '" + simge + "';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
-                       "\" --kaldir';Set-ItemProperty $p URLInfoAbout '';Set-ItemProperty $p NoModify 1 -Type DWord;"
-                       "Set-ItemProperty $p NoRepair 1 -Type DWord;");
+    EXPECT_EQ(c[1][5],
+              "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin';New-Item -Path $p -Force|Out-Null;"
+              "Set-ItemProperty $p DisplayName 'RAFLİN';Set-ItemProperty $p DisplayVersion '1.2.0';Set-ItemProperty $p Publisher 'ORVİKA';"
+              "Set-ItemProperty $p DisplayIcon '" +
+                  simge + "';Set-ItemProperty $p UninstallString '\"" + r.degerYa({}) +
+                  "\" --kaldir';Set-ItemProperty $p URLInfoAbout '';Set-ItemProperty $p NoModify 1 -Type DWord;"
+                  "Set-ItemProperty $p NoRepair 1 -Type DWord;");
     // A web application carries its address in the entry.
-    EXPECT_NE(kaldirmaBetigi(*bul(webKatalog(), "tonak"), "X", "Y").find("URLInfoAbout 'https://tonak.orvika.example/'"), std::string::npos);
+    EXPECT_NE(kaldirmaBetigi(*bul(webKatalog(), "tonak"), "X", "Y").find("URLInfoAbout 'https://tonak.orvika.example/'"),
+              std::string::npos);
 }
 
 TEST_F(KurulumTesti, KisayolBetigiBasarisizsaKayitYazilmaz) {
@@ -156,7 +161,8 @@ TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
         metin = yanit.metin;
     }
     EXPECT_EQ(baslik, "RAFLİN");
-    EXPECT_EQ(metin, "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
+    EXPECT_EQ(metin,
+              "RAFLİN bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
     EXPECT_FALSE(dosyaVar(baslatKlasoru() + "\\RAFLİN.lnk"));
     EXPECT_FALSE(dosyaVar(kok_ + "\\ev\\Desktop\\RAFLİN.lnk"));
     EXPECT_TRUE(dosyaVar(baslatKlasoru() + "\\VELİS.lnk"));  // the suite's shortcuts stay, and so does the folder
@@ -164,8 +170,11 @@ TEST_F(KurulumTesti, KaldirmaKisayollariSilerKlasoruBekletirMesajVerir) {
     std::vector<std::vector<std::string>> c;
     for (int i = 0; i < 100 && (c = kayit_->calismalar()).size() < 2; ++i) Sleep(50);  // the remover is not waited for
     ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0][5], "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin' -Recurse -Force -ErrorAction SilentlyContinue");
-    EXPECT_EQ(c[1][5], "Start-Sleep -Seconds 2;Remove-Item -LiteralPath '" + kok_ + "\\yerel\\Programs\\ORVIKA-raflin' -Recurse -Force -ErrorAction SilentlyContinue");
+    EXPECT_EQ(c[0][5],
+              "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-raflin' -Recurse -Force -ErrorAction "
+              "SilentlyContinue");
+    EXPECT_EQ(c[1][5], "Start-Sleep -Seconds 2;Remove-Item -LiteralPath '" + kok_ +
+                           "\\yerel\\Programs\\ORVIKA-raflin' -Recurse -Force -ErrorAction SilentlyContinue");
 
     // An empty Start-menu folder goes.
     DeleteFileW(genis(baslatKlasoru() + "\\VELİS.lnk")->c_str());

@@ -100,7 +100,9 @@ TEST_F(Depo, DisaKaydet) {
     const std::string klasor = disaKlasoru();
     const std::string csv = disaKaydet("Etiketler.CSV", "ad;fiyat\nÇay;12,50\n").degerYa("");
     EXPECT_EQ(csv, yolEkle(klasor, "Etiketler.CSV"));
-    EXPECT_EQ(oku(csv), "\xEF\xBB\xBF" "ad;fiyat\nÇay;12,50\n");
+    EXPECT_EQ(oku(csv),
+              "\xEF\xBB\xBF"
+              "ad;fiyat\nÇay;12,50\n");
     const std::string txt = disaKaydet("  notlar.txt ", "düz").degerYa("");
     EXPECT_EQ(txt, yolEkle(klasor, "notlar.txt"));
     EXPECT_EQ(oku(txt), "düz");
@@ -108,7 +110,9 @@ TEST_F(Depo, DisaKaydet) {
     EXPECT_EQ(disaKaydet("C:\\Users\\x\\c.csv", "1").degerYa(""), yolEkle(klasor, "c.csv"));
     EXPECT_EQ(disaKaydet("klasor/", "1").degerYa(""), yolEkle(klasor, "klasor"));
     EXPECT_EQ(disaKaydet("b.csv", "2").degerYa(""), yolEkle(klasor, "b.csv"));  // overwritten without asking
-    EXPECT_EQ(oku(yolEkle(klasor, "b.csv")), "\xEF\xBB\xBF" "2");
+    EXPECT_EQ(oku(yolEkle(klasor, "b.csv")),
+              "\xEF\xBB\xBF"
+              "2");
     EXPECT_EQ(disaAdi("a:b"), "b");  // a drive prefix is dropped
     for (const char* ad : {"soru?.csv", "   ", ".", "", "a:b:c", "x*y", "\"t\"", "<a>", "a|b", "/", "C:"}) {
         SCOPED_TRACE(ad);
@@ -116,7 +120,9 @@ TEST_F(Depo, DisaKaydet) {
     }
     EXPECT_EQ(disaAdi("csv"), "csv");
     EXPECT_EQ(disaKaydet(".csv", "x").degerYa(""), yolEkle(klasor, ".csv"));
-    EXPECT_EQ(oku(yolEkle(klasor, ".csv")), "\xEF\xBB\xBF" "x");  // four bytes ending in .csv
+    EXPECT_EQ(oku(yolEkle(klasor, ".csv")),
+              "\xEF\xBB\xBF"
+              "x");  // four bytes ending in .csv
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 class DepoWin : public testing::Test {
 protected:
     void SetUp() override {
-        const auto kok = std::filesystem::temp_directory_path() / ("ov-depo-win-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const auto kok = std::filesystem::temp_directory_path() /
+                         ("ov-depo-win-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(kok);
         std::filesystem::create_directories(kok);
         kok_ = kok.u8string();

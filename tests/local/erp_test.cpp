@@ -23,7 +23,8 @@ std::vector<nlohmann::json> istekler() {
     std::vector<nlohmann::json> v;
     const std::string s = dosyaOku(kDizin + "/istekler.jsonl").degerYa("");
     size_t bas = 0;
-    for (size_t son; (son = s.find('\n', bas)) != std::string::npos; bas = son + 1) v.push_back(nlohmann::json::parse(s.substr(bas, son - bas)));
+    for (size_t son; (son = s.find('\n', bas)) != std::string::npos; bas = son + 1)
+        v.push_back(nlohmann::json::parse(s.substr(bas, son - bas)));
     std::vector<nlohmann::json> yeni(v.begin() + static_cast<long>(std::min(okunan, v.size())), v.end());
     okunan = v.size();
     return yeni;

@@ -29,7 +29,8 @@ TEST(YerelPencere, SayfaSecimiVeKutuphane) {
         EXPECT_EQ(say(sayfa, "<script src="), 0u);
         EXPECT_EQ(say(sayfa, "<link rel=\"stylesheet\""), 0u);
         EXPECT_GE(say(sayfa, "<style>"), 1u);
-        EXPECT_LT(sayfa.find("__msKabuk = true"), sayfa.find("kok.TAR = {") == std::string::npos ? sayfa.find("kok.RAF = {") : sayfa.find("kok.TAR = {"));
+        EXPECT_LT(sayfa.find("__msKabuk = true"),
+                  sayfa.find("kok.TAR = {") == std::string::npos ? sayfa.find("kok.RAF = {") : sayfa.find("kok.TAR = {"));
     }
     EXPECT_NE(kiosk.find("window.TARVIK_FABRIKA_PIN = \"" OV_KIOSK_PIN "\""), std::string::npos);
     EXPECT_EQ(say(kiosk, "{{FABRIKA_PIN}}"), 0u);

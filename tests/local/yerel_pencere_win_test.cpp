@@ -17,8 +17,7 @@ namespace {
 // A test's left-over quit message must not end the next test's window at its start.
 void kuyruguBosalt() {
     MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {}
 }
 
 TEST(YerelPencere, KioskTamEkranaGecer) {

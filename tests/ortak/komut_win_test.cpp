@@ -11,9 +11,19 @@
 namespace {
 
 TEST(KomutWin, CommandLineToArgvWGeriVerir) {
-    const std::vector<std::string> argumanlar = {
-        "url.dll,FileProtocolHandler", "", "a b", "say \"hi\"", "C:\\Program Files\\", "a\\\\\"b", "\\\\srv\\pay\\", "tab\there",
-        "ş İ 😀", "\"", "\\", "%OS%", "&|<>^"};
+    const std::vector<std::string> argumanlar = {"url.dll,FileProtocolHandler",
+                                                 "",
+                                                 "a b",
+                                                 "say \"hi\"",
+                                                 "C:\\Program Files\\",
+                                                 "a\\\\\"b",
+                                                 "\\\\srv\\pay\\",
+                                                 "tab\there",
+                                                 "ş İ 😀",
+                                                 "\"",
+                                                 "\\",
+                                                 "%OS%",
+                                                 "&|<>^"};
     const auto satir = genis(komutSatiri("C:\\Program Files\\x.exe", argumanlar));
     int n = 0;
     LPWSTR* argv = CommandLineToArgvW(satir->c_str(), &n);

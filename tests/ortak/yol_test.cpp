@@ -8,10 +8,17 @@ TEST(Yol, Temizle) {
     const struct {
         const char *girdi, *beklenen;
     } durumlar[] = {
-        {"C:\\a\\\\b\\", "C:\\a\\b"},  {"C:/a/./b/../c", "C:\\a\\c"}, {"C:\\..\\a", "C:\\a"},
-        {"a\\..\\..\\b", "..\\b"},     {"", "."},                     {".", "."},
-        {"C:", "C:."},                 {"C:\\", "C:\\"},              {"\\\\srv\\pay\\a\\..", "\\\\srv\\pay\\"},
-        {"\\\\srv\\pay", "\\\\srv\\pay"}, {"AppData\\Local", "AppData\\Local"},
+        {"C:\\a\\\\b\\", "C:\\a\\b"},
+        {"C:/a/./b/../c", "C:\\a\\c"},
+        {"C:\\..\\a", "C:\\a"},
+        {"a\\..\\..\\b", "..\\b"},
+        {"", "."},
+        {".", "."},
+        {"C:", "C:."},
+        {"C:\\", "C:\\"},
+        {"\\\\srv\\pay\\a\\..", "\\\\srv\\pay\\"},
+        {"\\\\srv\\pay", "\\\\srv\\pay"},
+        {"AppData\\Local", "AppData\\Local"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.girdi);

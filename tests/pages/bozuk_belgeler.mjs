@@ -64,7 +64,7 @@ export function bozukBelgeler(program) {
             await s.sayfa.click('.gez[data-bolum=yazdir]');
             await s.sayfa.waitForSelector('#yazdir', { state: 'visible' });
           }
-          await s.sayfa.evaluate((t) => { RAFLIN.U.push({ id: 'yeni' + t, ad: 'Yeni', fiyat: 1 }); RAFLIN.kaydet(); }, tur);
+          await s.sayfa.evaluate((t) => { RAFLIN.urunler.push({ id: 'yeni' + t, ad: 'Yeni', fiyat: 1 }); RAFLIN.kaydet(); }, tur);
           const d = await belgeBekle(s.p, 'urunler', (x) => Array.isArray(x) && x.some((u) => u?.id === 'yeni' + tur));
           assert.ok(d.every((u) => u && typeof u === 'object' && typeof u.id === 'string' && typeof u.fiyat === 'number'), `round ${tur}: a well-formed list`);
         } else {
@@ -75,7 +75,7 @@ export function bozukBelgeler(program) {
           await s.sayfa.keyboard.press('Escape');
           if (tur % 10 === 0) {
             await s.sayfa.keyboard.press('F10');
-            await s.sayfa.keyboard.type(await s.sayfa.evaluate(() => (TARVIK.A.pinOz ? '' : '7391')) || '7391');
+            await s.sayfa.keyboard.type(await s.sayfa.evaluate(() => (TARVIK.ayar.pinOz ? '' : '7391')) || '7391');
             const acildi = await s.sayfa.waitForFunction(() => !document.getElementById('yonetim').hidden, null, { timeout: 5000 }).then(() => true, () => false);
             if (acildi) await s.sayfa.click('#yDon');
             else await s.sayfa.keyboard.press('Escape');   // a damaged PIN digest: the way in stays closed, scanning goes on

@@ -139,7 +139,7 @@ test('the kiosk: a scale label shows weight and price; a damaged settings docume
   const s = r.sayfa;
   try {
     await s.clock.pauseAt(await s.evaluate(() => Date.now() + 1000));
-    assert.deepEqual(await s.evaluate(() => [TARVIK.A.sure, TARVIK.A.bos, TARVIK.A.sl, TARVIK.A.slaytlar.length]), [3, 10, 7, 1]);
+    assert.deepEqual(await s.evaluate(() => [TARVIK.ayar.sure, TARVIK.ayar.bos, TARVIK.ayar.sl, TARVIK.ayar.slaytlar.length]), [3, 10, 7, 1]);
     await s.keyboard.type(ean('280123400750'));
     await s.keyboard.press('Enter');
     assert.deepEqual(await s.evaluate(() => ({
@@ -165,7 +165,7 @@ test('the kiosk: a scale label shows weight and price; a damaged settings docume
     let goruldu = false;
     for (let i = 0; i < 5 && !goruldu; i++) {
       await s.clock.runFor(3000);
-      goruldu = await s.waitForFunction(() => TARVIK.U.some((u) => u.fiyat === 55.5), null, { timeout: 3000 }).then(() => true, () => false);
+      goruldu = await s.waitForFunction(() => TARVIK.urunler.some((u) => u.fiyat === 55.5), null, { timeout: 3000 }).then(() => true, () => false);
     }
     assert.equal(goruldu, true);
     assert.deepEqual(r.hatalar, []);

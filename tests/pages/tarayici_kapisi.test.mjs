@@ -92,7 +92,7 @@ test('a large list is written in pieces and arrives whole, with the changed prod
     });
     await sayfa.goto(p.adres);
     await sayfa.waitForSelector('body[data-hazir]');
-    await sayfa.evaluate(() => { RAFLIN.U[4321].adet = 7; RAFLIN.kaydet(); });
+    await sayfa.evaluate(() => { RAFLIN.urunler[4321].adet = 7; RAFLIN.kaydet(); });
     const d = await belgeBekle(p, 'urunler', (x) => x[4321].adet === 7);
     assert.equal(d.length, 6000);
     assert.deepEqual(d.map(({ degisti, ...u }) => u), urunler.map((u, i) => (i === 4321 ? { ...u, adet: 7 } : u)));
@@ -101,7 +101,7 @@ test('a large list is written in pieces and arrives whole, with the changed prod
     assert.ok(parcalar.length > 1, `${parcalar.length} pieces`);
     // a second write is measured from what the first wrote: only the newly changed product is marked
     const ilk = d[4321].degisti;
-    await sayfa.evaluate(() => { RAFLIN.U[17].ad = 'Yeni ad "x"'; RAFLIN.kaydet(); });
+    await sayfa.evaluate(() => { RAFLIN.urunler[17].ad = 'Yeni ad "x"'; RAFLIN.kaydet(); });
     const d2 = await belgeBekle(p, 'urunler', (x) => x[17].ad === 'Yeni ad "x"');
     assert.deepEqual(d2.filter((u) => u.degisti).map((u) => [u.id, u.degisti === ilk]), [['u17', false], ['u4321', true]]);
   } finally {

@@ -118,7 +118,7 @@ test('a price changed by the label program shows within a minute', async () => {
     const yeni = URUNLER.map((u) => (u.id === 'b' ? { ...u, fiyat: 14.5 } : u));
     writeFileSync(join(r.p.veri, 'urunler.json'), JSON.stringify(yeni));
     await s.clock.runFor(60000);
-    await s.waitForFunction(() => window.TARVIK.U.some((u) => u.fiyat === 14.5));
+    await s.waitForFunction(() => window.TARVIK.urunler.some((u) => u.fiyat === 14.5));
     await s.keyboard.type('0400638133393');
     await s.keyboard.press('Enter');
     assert.equal(await s.$eval('#sFiyat', (e) => e.textContent), '14,50 ₺');

@@ -18,10 +18,10 @@ async function ikisi(n = 3) {
 const bul = (d, id) => d.find((u) => u.id === id);
 // The kiosk's quick fix and import as its own handlers do them: current list, change, write now.
 const kioskDuzeltir = (k, yenile = true) => k.sayfa.evaluate((yenile) => (yenile ? TARVIK.listeyiYenile() : Promise.resolve()).then(() => {
-  TARVIK.U[0].fiyat = 99;
-  TARVIK.U[1].fiyat = 98;
-  TARVIK.U.push({ id: 'n1', ad: 'Yeni', barkod: '', fiyat: 5, birim: 'adet' });
-  return OV.yaz('urunler', TARVIK.U, true);
+  TARVIK.urunler[0].fiyat = 99;
+  TARVIK.urunler[1].fiyat = 98;
+  TARVIK.urunler.push({ id: 'n1', ad: 'Yeni', barkod: '', fiyat: 5, birim: 'adet' });
+  return OV.yaz('urunler', TARVIK.urunler, true);
 }), yenile);
 const etiketAdedi = async (r, id, adet) => {
   await r.sayfa.fill(`tr[data-id="${id}"] .adet-g`, String(adet));
@@ -89,7 +89,7 @@ test('an edit followed at once by closing the tab, by ovKapat, or by the kiosk\'
 
   // TARVİK: a store name typed in the settings, then "Programı kapat" (its question answered yes).
   const k = await sayfaAc(tarayici, 'tarvik', { kok: r.p.kok });
-  await k.sayfa.evaluate(() => { TARVIK.A.ad = 'Köşe Market'; TARVIK.ayarYaz(); document.getElementById('yKapat').click(); });
+  await k.sayfa.evaluate(() => { TARVIK.ayar.ad = 'Köşe Market'; TARVIK.ayarYaz(); document.getElementById('yKapat').click(); });
   await k.p.bitti;
   assert.equal(belge(k.p, 'fiyat-ayar').ad, 'Köşe Market');
   assert.deepEqual(k.sorular, ['TARVİK kapatılsın mı?']);

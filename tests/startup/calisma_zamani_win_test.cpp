@@ -88,7 +88,8 @@ TEST(CalismaZamani, VarsaKontrolGecilir) {
     const auto kutu = kutuyuYanitla(s.pi.dwProcessId, IDNO);
     ASSERT_TRUE(kutu);
     EXPECT_EQ(kutu->baslik, "RAFLİN Kurulum");
-    EXPECT_EQ(kutu->metin.rfind("RAFLİN — Raf etiketi, barkod ve fiyat etiketi\n\nProgram bu bilgisayara kurulsun mu?", 0), 0u) << kutu->metin;
+    EXPECT_EQ(kutu->metin.rfind("RAFLİN — Raf etiketi, barkod ve fiyat etiketi\n\nProgram bu bilgisayara kurulsun mu?", 0), 0u)
+        << kutu->metin;
     // Answered No: the program opens once from here, in its own window; close it as a user would.
     HWND pencere = nullptr;
     for (int i = 0; i < 400 && !(pencere = surecPenceresi(s.pi.dwProcessId, L"webview")); ++i) Sleep(50);

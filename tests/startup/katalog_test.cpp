@@ -22,8 +22,8 @@ TEST(Katalog, KisaAd) {
     const struct {
         const char* anahtar;
         const char* kisa;
-    } durumlar[] = {{"velis", "VELİS"}, {"orvika", "ORVİKA Yönetim"}, {"derso", "DERSO"},
-                    {"depan", "DEPAN B2B"}, {"raflin", "RAFLİN"}, {"tarvik", "TARVİK Kiosk"}};
+    } durumlar[] = {{"velis", "VELİS"},     {"orvika", "ORVİKA Yönetim"}, {"derso", "DERSO"},
+                    {"depan", "DEPAN B2B"}, {"raflin", "RAFLİN"},         {"tarvik", "TARVİK Kiosk"}};
     for (const auto& d : durumlar) {
         const uygulama* u = bul(webKatalog(), d.anahtar);
         if (!u) u = bul(yerelKatalog(), d.anahtar);
@@ -48,9 +48,10 @@ TEST(Katalog, Json) {
 }
 
 TEST(Katalog, BelgeAdiKurali) {
-    for (const std::string& ad : {std::string("a"), std::string("urun-kaynak"), std::string(40, '-'), std::string("0123456789")}) EXPECT_TRUE(belgeAdiGecerli(ad)) << ad;
+    for (const std::string& ad : {std::string("a"), std::string("urun-kaynak"), std::string(40, '-'), std::string("0123456789")})
+        EXPECT_TRUE(belgeAdiGecerli(ad)) << ad;
     for (const std::string& ad : {std::string(), std::string(41, 'a'), std::string("Urun"), std::string("a_b"), std::string("a.json"),
-                                 std::string("urun\n"), std::string("ürün"), std::string("a b"), std::string("a\0", 2)})
+                                  std::string("urun\n"), std::string("ürün"), std::string("a b"), std::string("a\0", 2)})
         EXPECT_FALSE(belgeAdiGecerli(ad)) << ad;
 }
 

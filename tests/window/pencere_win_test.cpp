@@ -75,10 +75,9 @@ TEST_F(Pencere, KurulumSirasi) {
     ASSERT_TRUE(c.hwnd);
     const auto betikler = c.sahte.kayit(L"AddScript");
     ASSERT_EQ(betikler.size(), 11u);  // bridge, nine bindings, integration script
-    const char* adlar[] = {"ovDisAc", "ovBaslik", "ovTamEkran", "velisTamEkran", "velisTamEkranMi",
-                           "ovKucult", "velisKucult", "velisTema", "velisSurum"};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(betikler[i + 1].rfind(std::string("(function() { var name = \"") + adlar[i] + "\";", 0), 0u) << i;
+    const char* adlar[] = {"ovDisAc",  "ovBaslik",    "ovTamEkran", "velisTamEkran", "velisTamEkranMi",
+                           "ovKucult", "velisKucult", "velisTema",  "velisSurum"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(betikler[i + 1].rfind(std::string("(function() { var name = \"") + adlar[i] + "\";", 0), 0u) << i;
     EXPECT_EQ(betikler[10], entegrasyonBetigi());
     EXPECT_EQ(c.sahte.kayit(L"Navigate"), std::vector<std::string>{"https://velis.orvika.example/"});
     EXPECT_EQ(c.sahte.kayit(L"UserDataFolder"), std::vector<std::string>{yolBirlestir({veriKlasoru(), "wv2"})});
@@ -97,16 +96,16 @@ TEST_F(Pencere, BosAdresNavigasyonYok) {
 }
 
 TEST_F(Pencere, Baglamalar) {
-    Calisma c({cagri(1, L"ovTamEkran"), cagri(2, L"velisTamEkranMi"), cagri(3, L"velisTamEkran"), cagri(4, L"velisTamEkranMi"),
-               cagri(5, L"velisTema", L"true,\"light\""), cagri(6, L"velisSurum"), cagri(7, L"ovBaslik", L"\"Fatura\""),
-               cagri(8, L"ovKucult")},
-              [](HWND h) {
-                  EXPECT_EQ(baslik(h), "Fatura — VELİS");
-                  EXPECT_TRUE(IsIconic(h));
-              });
-    EXPECT_EQ(c.yanitlar, (std::vector<std::string>{cozum(1, "true"), cozum(2, "true"), cozum(3, "false"), cozum(4, "false"),
-                                                    cozum(5, "null"), cozum(6, "\"ORVİKA Masaüstü 1.2.0\""), cozum(7, "null"),
-                                                    cozum(8, "null")}));
+    Calisma c(
+        {cagri(1, L"ovTamEkran"), cagri(2, L"velisTamEkranMi"), cagri(3, L"velisTamEkran"), cagri(4, L"velisTamEkranMi"),
+         cagri(5, L"velisTema", L"true,\"light\""), cagri(6, L"velisSurum"), cagri(7, L"ovBaslik", L"\"Fatura\""), cagri(8, L"ovKucult")},
+        [](HWND h) {
+            EXPECT_EQ(baslik(h), "Fatura — VELİS");
+            EXPECT_TRUE(IsIconic(h));
+        });
+    EXPECT_EQ(c.yanitlar,
+              (std::vector<std::string>{cozum(1, "true"), cozum(2, "true"), cozum(3, "false"), cozum(4, "false"), cozum(5, "null"),
+                                        cozum(6, "\"ORVİKA Masaüstü 1.2.0\""), cozum(7, "null"), cozum(8, "null")}));
 }
 
 TEST_F(Pencere, BaslikKurallari) {
@@ -125,8 +124,15 @@ TEST_F(Pencere, DisAcYalnizDortSema) {
     DeleteFileW(genis(kayit)->c_str());
     OrtamDegiskeni p(L"PATH", genis(kDerleme + "\\tests\\sahte-yol;" + ortamDegiskeni("PATH"))->c_str());
     OrtamDegiskeni k(L"SAHTE_KAYIT", genis(kayit)->c_str());
-    const wchar_t* adresler[] = {L"https://a.example/x y", L"MAILTO:ali@example.com", L"tel:+905551112233", L"HTTP://B.example",
-                                 L"ftp://a.example/", L"file:///C:/x", L"javascript:alert(1)", L"/goreli", L""};
+    const wchar_t* adresler[] = {L"https://a.example/x y",
+                                 L"MAILTO:ali@example.com",
+                                 L"tel:+905551112233",
+                                 L"HTTP://B.example",
+                                 L"ftp://a.example/",
+                                 L"file:///C:/x",
+                                 L"javascript:alert(1)",
+                                 L"/goreli",
+                                 L""};
     std::vector<std::wstring> mesajlar;
     int id = 0;
     for (const auto* a : adresler) mesajlar.push_back(cagri(++id, L"ovDisAc", L"\"" + std::wstring(a) + L"\""));

@@ -19,7 +19,8 @@ HWND yeniPencere() {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"OvDeneme";
     RegisterClassW(&wc);
-    const HWND h = CreateWindowExW(0, L"OvDeneme", L"deneme", WS_OVERLAPPEDWINDOW, 100, 120, 800, 600, nullptr, nullptr, wc.hInstance, nullptr);
+    const HWND h =
+        CreateWindowExW(0, L"OvDeneme", L"deneme", WS_OVERLAPPEDWINDOW, 100, 120, 800, 600, nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(h, SW_SHOW);
     return h;
 }

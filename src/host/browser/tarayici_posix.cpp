@@ -122,7 +122,8 @@ public:
             const std::string p = std::to_string(port_);
             bool izin = (host == "127.0.0.1:" + p || host == "localhost:" + p) && r.path.rfind(onek, 0) == 0;
             // A page of another origin must not call in: POSTs carry our own origin.
-            if (izin && r.method != "GET" && r.method != "HEAD") izin = r.has_header("Origin") && r.get_header_value("Origin") == "http://" + host;
+            if (izin && r.method != "GET" && r.method != "HEAD")
+                izin = r.has_header("Origin") && r.get_header_value("Origin") == "http://" + host;
             if (izin) {
                 // Nothing to gain from compression on the loopback, and the library's brotli runs at
                 // its slowest setting (seconds for a document of megabytes). The request is the
@@ -140,7 +141,8 @@ public:
             res.status = 204;
         });
         sunucu_.Get(onek + "olaylar", [this](const httplib::Request&, httplib::Response& res) { akisAc(res); });
-        sunucu_.Get(onek + R"(yanit/(\d+))", [this](const httplib::Request& r, httplib::Response& res) { buyukYanitiVer(r.matches[1], res); });
+        sunucu_.Get(onek + R"(yanit/(\d+))",
+                    [this](const httplib::Request& r, httplib::Response& res) { buyukYanitiVer(r.matches[1], res); });
         sunucuIs_ = std::thread([this] { sunucu_.listen_after_bind(); });
         {
             std::lock_guard<std::mutex> k(m_);
@@ -300,7 +302,9 @@ private:
     std::string kopru() const {
         // Calls are posted one after another so that they arrive in the order the page made them.
         return "(function () {"
-               "var yol = '/" + jeton_ + "/';"
+               "var yol = '/" +
+               jeton_ +
+               "/';"
                "var sira = Promise.resolve(), ayriliyor = false;"
                "var gonder = function (s) { return fetch(yol + 'cagri', {method: 'POST', body: s, keepalive: ayriliyor && s.length < 60000,"
                "  headers: {'Content-Type': 'text/plain;charset=UTF-8'}}); };"
@@ -316,7 +320,8 @@ private:
                // A large reply is fetched as JSON; the events stay in order around it.
                "var isle = function (d) {"
                "  var b = /^window\\.__ovBuyuk\\((\\d+),(\\d+),([01])\\)$/.exec(d);"
-               "  if (b) return fetch(yol + 'yanit/' + b[2]).then(function (r) { return r.ok ? r.text() : Promise.reject(new Error('reply ' + r.status)); })"
+               "  if (b) return fetch(yol + 'yanit/' + b[2]).then(function (r) { return r.ok ? r.text() : Promise.reject(new Error('reply "
+               "' + r.status)); })"
                "    .then(function (t) {"
                "      var c = window._rpc && window._rpc[b[1]];"
                "      if (!c) return;"
@@ -492,7 +497,7 @@ std::vector<std::string>& yonlendirmeler() {
 Sonuc<std::string> yonlendirmeYaz(const std::string& adres) {
     std::string klasor;
     const char* calisma = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st{};
+    struct stat st {};
     if (calisma && *calisma && stat(calisma, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0) {
         klasor = std::string(calisma) + "/orvika";
         if (mkdir(klasor.c_str(), 0700) != 0 && errno != EEXIST) klasor.clear();
@@ -512,9 +517,10 @@ Sonuc<std::string> yonlendirmeYaz(const std::string& adres) {
     const bool tamam = ::write(fd, sayfa.data(), sayfa.size()) == static_cast<ssize_t>(sayfa.size());
     ::close(fd);
     if (!tamam) return {{}, Hata::yeni("the page for the browser could not be written")};
-    if (yonlendirmeler().empty()) std::atexit([] {
-        for (const auto& y : yonlendirmeler()) ::unlink(y.c_str());
-    });
+    if (yonlendirmeler().empty())
+        std::atexit([] {
+            for (const auto& y : yonlendirmeler()) ::unlink(y.c_str());
+        });
     yonlendirmeler().push_back(ad);
     return {ad, {}};
 }
@@ -531,6 +537,9 @@ void adresiAc(const std::string& adres, bool kiosk, bool yalnizAdres) {
         return;
     }
     const std::string hedef = "file://" + dosya.deger();
+    // Chromium refuses to run for the administrator account without its sandbox (which stays on).
+    if (geteuid() == 0)
+        std::fprintf(stderr, "Yönetici (root) hesabında Chromium açılmaz; pencere açılmazsa yukarıdaki adresi bir tarayıcıda açın.\n");
     for (const char* ad : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
         if (programBul(ad).hata()) continue;
         if (kiosk)
@@ -539,7 +548,7 @@ void adresiAc(const std::string& adres, bool kiosk, bool yalnizAdres) {
             (void)surecBaslat(ad, {"--app=" + hedef});
         return;
     }
-    (void)surecBaslat("xdg-open", {hedef});
+    if (surecBaslat("xdg-open", {hedef})) std::fprintf(stderr, "Tarayıcı bulunamadı; yukarıdaki adresi bir tarayıcıda açın.\n");
 }
 
 std::unique_ptr<WebView> NewWithOptions(HostOptions o) {

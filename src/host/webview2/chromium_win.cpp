@@ -22,8 +22,7 @@ std::string onaltilik(const char* onek, HRESULT hr) {
 
 // The callers never pass NUL in these texts; should one slip through, the call is skipped
 // rather than sending a shortened text.
-template <class F>
-void genisle(const std::string& metin, F f) {
+template <class F> void genisle(const std::string& metin, F f) {
     if (const auto g = genis(metin)) f(g->c_str());
 }
 
@@ -34,7 +33,9 @@ std::string hresultMetni(HRESULT hr) { return sistemMesaji(static_cast<DWORD>(hr
 HRESULT OrtamIsleyici::Invoke(HRESULT kod, wv2::ICoreWebView2Environment* ortam) { return c->EnvironmentCompleted(kod, ortam); }
 HRESULT DenetciIsleyici::Invoke(HRESULT kod, wv2::ICoreWebView2Controller* d) { return c->CreateCoreWebView2ControllerCompleted(kod, d); }
 HRESULT MesajIsleyici::Invoke(wv2::ICoreWebView2* g, wv2::ICoreWebView2WebMessageReceivedEventArgs* a) { return c->MessageReceived(g, a); }
-HRESULT IzinIsleyici::Invoke(wv2::ICoreWebView2* g, wv2::ICoreWebView2PermissionRequestedEventArgs* a) { return c->PermissionRequested(g, a); }
+HRESULT IzinIsleyici::Invoke(wv2::ICoreWebView2* g, wv2::ICoreWebView2PermissionRequestedEventArgs* a) {
+    return c->PermissionRequested(g, a);
+}
 
 Chromium::Chromium() {
     envCompleted_.c = this;

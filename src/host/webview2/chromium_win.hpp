@@ -11,8 +11,7 @@
 #include "ortak/hata.hpp"
 
 // Owner of one COM reference.
-template <class T>
-class Com {
+template <class T> class Com {
 public:
     Com() = default;
     ~Com() {
@@ -39,8 +38,7 @@ class Chromium;
 
 // The four handler objects: real COM objects that forward Invoke to the controller. The
 // controller owns them for its whole life, so AddRef and Release change nothing.
-template <class Arayuz, const GUID& Kimlik>
-struct IsleyiciTemeli : Arayuz {
+template <class Arayuz, const GUID& Kimlik> struct IsleyiciTemeli : Arayuz {
     Chromium* c = nullptr;
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
         if (!ppv) return E_POINTER;
@@ -55,10 +53,12 @@ struct IsleyiciTemeli : Arayuz {
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
 };
 
-struct OrtamIsleyici : IsleyiciTemeli<wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, wv2::IID_EnvironmentCompletedHandler> {
+struct OrtamIsleyici
+    : IsleyiciTemeli<wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, wv2::IID_EnvironmentCompletedHandler> {
     HRESULT STDMETHODCALLTYPE Invoke(HRESULT kod, wv2::ICoreWebView2Environment* ortam) override;
 };
-struct DenetciIsleyici : IsleyiciTemeli<wv2::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, wv2::IID_ControllerCompletedHandler> {
+struct DenetciIsleyici
+    : IsleyiciTemeli<wv2::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, wv2::IID_ControllerCompletedHandler> {
     HRESULT STDMETHODCALLTYPE Invoke(HRESULT kod, wv2::ICoreWebView2Controller* denetci) override;
 };
 struct MesajIsleyici : IsleyiciTemeli<wv2::ICoreWebView2WebMessageReceivedEventHandler, wv2::IID_WebMessageReceivedEventHandler> {

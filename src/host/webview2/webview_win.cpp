@@ -36,8 +36,7 @@ class webview final : public WebView {
 public:
     explicit webview(const HostOptions& o)
         : autofocus_(o.AutoFocus),
-          baglamalar_(m_, {[this](const std::string& s) { browser_.Init(s); },
-                           [this](std::function<void()> f) { Dispatch(std::move(f)); },
+          baglamalar_(m_, {[this](const std::string& s) { browser_.Init(s); }, [this](std::function<void()> f) { Dispatch(std::move(f)); },
                            [this](const std::string& s) { browser_.Eval(s); }}) {}
 
     ~webview() override {
@@ -138,16 +137,10 @@ public:
 
     LRESULT mesaj(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
-            case WM_DESTROY:
-                PostQuitMessage(0);
-                return 0;
+            case WM_DESTROY: PostQuitMessage(0); return 0;
             case WM_MOVE:
-            case WM_MOVING:
-                (void)browser_.NotifyParentWindowPositionChanged();
-                return 0;
-            case WM_SIZE:
-                browser_.Resize();
-                return 0;
+            case WM_MOVING: (void)browser_.NotifyParentWindowPositionChanged(); return 0;
+            case WM_SIZE: browser_.Resize(); return 0;
             case WM_ACTIVATE:
                 if (wp != 0 && autofocus_) browser_.Focus();
                 return 0;
@@ -176,11 +169,8 @@ public:
                 if (minsz_.x > 0 && minsz_.y > 0) mmi->ptMinTrackSize = minsz_;
                 return 0;
             }
-            case WM_NCLBUTTONDOWN:
-                SetFocus(h);
-                return DefWindowProcW(h, msg, wp, lp);
-            default:
-                return DefWindowProcW(h, msg, wp, lp);
+            case WM_NCLBUTTONDOWN: SetFocus(h); return DefWindowProcW(h, msg, wp, lp);
+            default: return DefWindowProcW(h, msg, wp, lp);
         }
     }
 
@@ -188,7 +178,8 @@ private:
     bool CreateWithOptions(const HostOptions& o) {
         HINSTANCE modul = nullptr;
         GetModuleHandleExW(0, nullptr, &modul);
-        const auto simge = static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(o.IconResource), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+        const auto simge =
+            static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(o.IconResource), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = wndproc;
@@ -206,7 +197,8 @@ private:
             y = floorHalf(GetSystemMetrics(SM_CYSCREEN) - h);
         }
         const auto baslik = genis(o.Title);
-        hwnd_ = CreateWindowExW(0, L"webview", baslik ? baslik->c_str() : L"", WS_OVERLAPPEDWINDOW, x, y, w, h, nullptr, nullptr, modul, nullptr);
+        hwnd_ = CreateWindowExW(0, L"webview", baslik ? baslik->c_str() : L"", WS_OVERLAPPEDWINDOW, x, y, w, h, nullptr, nullptr, modul,
+                                nullptr);
         if (!hwnd_) return false;
         setWindowContext(hwnd_, this);
 

@@ -34,7 +34,7 @@ struct ICoreWebView2PermissionRequestedEventHandler : IUnknown {
 
 struct ICoreWebView2Environment : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(HWND parentWindow,
-                                                                    ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) = 0;
+                                                                   ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) = 0;
     OV_WV2_BOS(CreateWebResourceResponse)
     OV_WV2_BOS(get_BrowserVersionString)
     OV_WV2_BOS(add_NewBrowserVersionAvailable)
@@ -45,13 +45,13 @@ struct ICoreWebView2Controller : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_IsVisible(BOOL* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_IsVisible(BOOL v) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Bounds(RECT* r) = 0;
-    virtual HRESULT STDMETHODCALLTYPE put_Bounds(RECT r) = 0;                      // 6
+    virtual HRESULT STDMETHODCALLTYPE put_Bounds(RECT r) = 0;  // 6
     OV_WV2_BOS(get_ZoomFactor)
     OV_WV2_BOS(put_ZoomFactor)
     OV_WV2_BOS(add_ZoomFactorChanged)
     OV_WV2_BOS(remove_ZoomFactorChanged)
     OV_WV2_BOS(SetBoundsAndZoomFactor)
-    virtual HRESULT STDMETHODCALLTYPE MoveFocus(int reason) = 0;                    // 12
+    virtual HRESULT STDMETHODCALLTYPE MoveFocus(int reason) = 0;  // 12
     OV_WV2_BOS(add_MoveFocusRequested)
     OV_WV2_BOS(remove_MoveFocusRequested)
     OV_WV2_BOS(add_GotFocus)
@@ -62,16 +62,16 @@ struct ICoreWebView2Controller : IUnknown {
     OV_WV2_BOS(remove_AcceleratorKeyPressed)
     OV_WV2_BOS(get_ParentWindow)
     OV_WV2_BOS(put_ParentWindow)
-    virtual HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() = 0;      // 23
+    virtual HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() = 0;  // 23
     OV_WV2_BOS(Close)
-    virtual HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** w) = 0;      // 25
+    virtual HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** w) = 0;  // 25
 };
 
 struct ICoreWebView2 : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** s) = 0;  // 3
     OV_WV2_BOS(get_Source)
-    virtual HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) = 0;                    // 5
-    virtual HRESULT STDMETHODCALLTYPE NavigateToString(LPCWSTR html) = 0;           // 6
+    virtual HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) = 0;           // 5
+    virtual HRESULT STDMETHODCALLTYPE NavigateToString(LPCWSTR html) = 0;  // 6
     OV_WV2_BOS(add_NavigationStarting)
     OV_WV2_BOS(remove_NavigationStarting)
     OV_WV2_BOS(add_ContentLoading)
@@ -112,15 +112,15 @@ struct ICoreWebView2Settings : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_AreDefaultScriptDialogsEnabled(BOOL* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_AreDefaultScriptDialogsEnabled(BOOL v) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_IsStatusBarEnabled(BOOL* v) = 0;
-    virtual HRESULT STDMETHODCALLTYPE put_IsStatusBarEnabled(BOOL v) = 0;            // 10
+    virtual HRESULT STDMETHODCALLTYPE put_IsStatusBarEnabled(BOOL v) = 0;  // 10
     virtual HRESULT STDMETHODCALLTYPE get_AreDevToolsEnabled(BOOL* v) = 0;
-    virtual HRESULT STDMETHODCALLTYPE put_AreDevToolsEnabled(BOOL v) = 0;            // 12
+    virtual HRESULT STDMETHODCALLTYPE put_AreDevToolsEnabled(BOOL v) = 0;  // 12
     virtual HRESULT STDMETHODCALLTYPE get_AreDefaultContextMenusEnabled(BOOL* v) = 0;
-    virtual HRESULT STDMETHODCALLTYPE put_AreDefaultContextMenusEnabled(BOOL v) = 0; // 14
+    virtual HRESULT STDMETHODCALLTYPE put_AreDefaultContextMenusEnabled(BOOL v) = 0;  // 14
     virtual HRESULT STDMETHODCALLTYPE get_AreHostObjectsAllowed(BOOL* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_AreHostObjectsAllowed(BOOL v) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_IsZoomControlEnabled(BOOL* v) = 0;
-    virtual HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL v) = 0;          // 18
+    virtual HRESULT STDMETHODCALLTYPE put_IsZoomControlEnabled(BOOL v) = 0;  // 18
     virtual HRESULT STDMETHODCALLTYPE get_IsBuiltInErrorPageEnabled(BOOL* v) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_IsBuiltInErrorPageEnabled(BOOL v) = 0;
 };

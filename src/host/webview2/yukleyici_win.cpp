@@ -108,7 +108,8 @@ Sonuc<FARPROC> sec(const char* ad, FARPROC& diskYeri, FARPROC& bellekYeri) {
     const auto d = disk.ihracat(ad, diskYeri);
     if (!d.hata()) return d;
     if (auto h = loadFromMemory(d.hata()))
-        return {nullptr, Hata::yeni("Unable to load WebView2Loader.dll from disk: " + d.hata().mesaj() + " -- or from memory: " + h.mesaj())};
+        return {nullptr,
+                Hata::yeni("Unable to load WebView2Loader.dll from disk: " + d.hata().mesaj() + " -- or from memory: " + h.mesaj())};
     return {bellekYeri, {}};
 }
 
@@ -148,7 +149,7 @@ Sonuc<std::string> GetInstalledVersion() {
 }
 
 Sonuc<HRESULT> CreateCoreWebView2EnvironmentWithOptions(PCWSTR tarayiciKlasoru, PCWSTR kullaniciVerisi, IUnknown* secenekler,
-                                                          wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* h) {
+                                                        wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* h) {
     const auto fn = sec(kOrtamAdi, disk.ortam, bellek.ortam);
     if (fn.hata()) return {E_FAIL, fn.hata()};
     return {reinterpret_cast<OrtamFn>(reinterpret_cast<void*>(fn.deger()))(tarayiciKlasoru, kullaniciVerisi, secenekler, h), {}};

@@ -7,27 +7,27 @@
   $('yuv').innerHTML = RAF.YUVARLAMA.map(function (y) { return '<option value="' + y[0] + '">' + OV.esc(y[1]) + '</option>'; }).join('');
 
   function logoGoster() {
-    var l = RAF.logoGecerli(S.A.yerliLogo) ? S.A.yerliLogo : null;
+    var l = RAF.logoGecerli(S.ayar.yerliLogo) ? S.ayar.yerliLogo : null;
     $('logoOnizleme').hidden = !l;
     $('bLogoKaldir').hidden = !l;
     if (l) $('logoOnizleme').src = l.veri;
     else $('logoOnizleme').removeAttribute('src');
   }
   S.magazaGoster = function () {
-    $('magaza').value = S.A.magaza || '';
-    $('mensei').value = S.A.mensei || '';
-    $('yuv').value = S.A.yuv || '';
-    $('indirimGun').value = RAF.indirimGunu(S.A);
+    $('magaza').value = S.ayar.magaza || '';
+    $('mensei').value = S.ayar.mensei || '';
+    $('yuv').value = S.ayar.yuv || '';
+    $('indirimGun').value = RAF.indirimGunu(S.ayar);
     logoGoster();
   };
   function magazaAl(e) {
-    S.A.magaza = $('magaza').value.trim();
-    S.A.mensei = $('mensei').value.trim();
-    S.A.yuv = $('yuv').value;
+    S.ayar.magaza = $('magaza').value.trim();
+    S.ayar.mensei = $('mensei').value.trim();
+    S.ayar.yuv = $('yuv').value;
     // a half-typed number is not stored; leaving the field shows what is kept
-    if ($('indirimGun').value !== '' || (e && e.type === 'change')) S.A.indirimGun = RAF.indirimGunu({ indirimGun: $('indirimGun').value });
-    if (e && e.type === 'change' && e.target.id === 'indirimGun') $('indirimGun').value = S.A.indirimGun;
-    OV.yaz('etiket-ayar', S.A);
+    if ($('indirimGun').value !== '' || (e && e.type === 'change')) S.ayar.indirimGun = RAF.indirimGunu({ indirimGun: $('indirimGun').value });
+    if (e && e.type === 'change' && e.target.id === 'indirimGun') $('indirimGun').value = S.ayar.indirimGun;
+    OV.yaz('etiket-ayar', S.ayar);
   }
 
   // The logo is kept in the settings as a data address with its proportions, so that labels print
@@ -45,8 +45,8 @@
       var img = new Image();
       img.onload = function () {
         if (!(img.naturalWidth > 0 && img.naturalHeight > 0)) return OV.bildir('Logo okunamadı.', 'h');
-        S.A.yerliLogo = { veri: veri, en: img.naturalWidth, boy: img.naturalHeight, ad: f.name };
-        OV.yaz('etiket-ayar', S.A);
+        S.ayar.yerliLogo = { veri: veri, en: img.naturalWidth, boy: img.naturalHeight, ad: f.name };
+        OV.yaz('etiket-ayar', S.ayar);
         logoGoster();
         if (S.onizle) S.onizle();
         OV.bildir('“Yerli Üretim” logosu kaydedildi.', 'ok');
@@ -59,8 +59,8 @@
     r.readAsDataURL(f);
   });
   $('bLogoKaldir').addEventListener('click', function () {
-    S.A.yerliLogo = null;
-    OV.yaz('etiket-ayar', S.A);
+    S.ayar.yerliLogo = null;
+    OV.yaz('etiket-ayar', S.ayar);
     logoGoster();
     if (S.onizle) S.onizle();
   });
@@ -73,33 +73,33 @@
   // ---- VELİS ---------------------------------------------------------------------------------
 
   S.erpGoster = function () {
-    var bagli = !!S.K.jeton;
+    var bagli = !!S.erp.jeton;
     $('bagli').hidden = !bagli;
     $('bKaldir').hidden = !bagli;
     $('bErp').hidden = !bagli;
-    $('jeton').value = S.K.jeton || '';
-    $('oto').checked = S.K.oto !== false;
-    $('sonEsitleme').textContent = RAF.sonEsitleme(S.K);
+    $('jeton').value = S.erp.jeton || '';
+    $('oto').checked = S.erp.oto !== false;
+    $('sonEsitleme').textContent = RAF.sonEsitleme(S.erp);
   };
 
-  function kaynakYaz() { return OV.yaz('urun-kaynak', S.K, true); }
+  function kaynakYaz() { return OV.yaz('urun-kaynak', S.erp, true); }
 
   S.erpEsitle = function (sessiz) {
-    if (!S.K.jeton) {
+    if (!S.erp.jeton) {
       if (!sessiz) OV.bildir('Önce VELİS bağlantı kodunu girin.', 'h');
       return Promise.resolve();
     }
     if (!sessiz) OV.bildir('VELİS\'ten ürünler alınıyor…');
-    return OV.erpCek(S.K.jeton).then(function (ham) {
+    return OV.erpCek(S.erp.jeton).then(function (ham) {
       var c = OV.erpYaniti(ham);
       if (!c.ok) {
         if (!sessiz) OV.bildir(c.mesaj, 'h');
         return;
       }
-      var s = OV.erpBirlestir(S.U, c.urunler);
-      S.K.son = Date.now();
-      S.K.firma = c.firma;
-      S.K.adet = c.adet;
+      var s = OV.erpBirlestir(S.urunler, c.urunler);
+      S.erp.son = Date.now();
+      S.erp.firma = c.firma;
+      S.erp.adet = c.adet;
       kaynakYaz();
       S.kaydet();
       S.tumunuCiz();
@@ -114,7 +114,7 @@
       OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
       return;
     }
-    S.K.jeton = kod;
+    S.erp.jeton = kod;
     $('jeton').value = kod;
     kaynakYaz();
     S.erpGoster();
@@ -122,27 +122,27 @@
   });
   $('bErp').addEventListener('click', function () { S.erpEsitle(false); });
   $('oto').addEventListener('change', function () {
-    S.K.oto = this.checked;
+    S.erp.oto = this.checked;
     kaynakYaz();
   });
   $('bKaldir').addEventListener('click', function () {
     if (!kok.confirm('VELİS bağlantısı kaldırılsın mı? Ürünleriniz silinmez.')) return;
-    S.K = {};
+    S.erp = {};
     kaynakYaz();
     S.erpGoster();
   });
 
   // Every 15 minutes from the page's start, silently, while a code is set and automatic sync is on.
   kok.setInterval(function () {
-    if (S.K.jeton && S.K.oto !== false) S.erpEsitle(true);
+    if (S.erp.jeton && S.erp.oto !== false) S.erpEsitle(true);
   }, 900000);
 
   // ---- backup, delete all --------------------------------------------------------------------
 
   $('bYedek').addEventListener('click', S.disaAktar);
   $('bHepsiniSil').addEventListener('click', function () {
-    if (!S.U.length || !kok.confirm('Tüm ürünler (' + S.U.length + ') silinsin mi? Bu işlem geri alınamaz.')) return;
-    S.U = [];
+    if (!S.urunler.length || !kok.confirm('Tüm ürünler (' + S.urunler.length + ') silinsin mi? Bu işlem geri alınamaz.')) return;
+    S.urunler = [];
     S.secili = {};
     S.kaydet();
     S.tumunuCiz();

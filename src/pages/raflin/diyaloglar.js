@@ -31,7 +31,7 @@
     S.diyaloglariKapat();
     duzenlenen = u;
     $('dUrunBaslik').textContent = u ? 'Ürünü düzenle' : 'Yeni ürün';
-    var v = u || { birim: 'adet', mensei: S.A.mensei || '' };
+    var v = u || { birim: 'adet', mensei: S.ayar.mensei || '' };
     $('uBarkod').value = v.barkod || '';
     $('uKategori').value = v.kategori || '';
     $('uAd').value = v.ad || '';
@@ -51,7 +51,7 @@
   function urunKaydet() {
     var g = {};
     for (var a in ALANLAR) g[a] = $(ALANLAR[a]).value;
-    var r = RAF.urunKaydet(S.U, duzenlenen, g, Date.now());
+    var r = RAF.urunKaydet(S.urunler, duzenlenen, g, Date.now());
     if (r.hata) {
       OV.bildir(r.hata, 'h');
       return;
@@ -74,7 +74,7 @@
   $('uSil').addEventListener('click', function () {
     var u = duzenlenen;
     if (!u || !kok.confirm('“' + u.ad + '” silinsin mi?')) return;
-    S.U = S.U.filter(function (x) { return x !== u; });
+    S.urunler = S.urunler.filter(function (x) { return x !== u; });
     delete S.secili[u.id];
     S.kaydet();
     S.ciz();
@@ -108,7 +108,7 @@
   function onizle() {
     var o = OV.iceAktarimOku($('iMetin').value, secim);
     satirlar = o.satirlar;
-    var p = RAF.iceAktarOnizleme(S.U, satirlar), red = o.reddedilen.concat(p.reddedilen);
+    var p = RAF.iceAktarOnizleme(S.urunler, satirlar), red = o.reddedilen.concat(p.reddedilen);
     red.sort(function (x, y) { return x.satir - y.satir; });
     var okunan = satirlar.length + o.reddedilen.length;
     $('iAktar').disabled = !(p.yeni + p.guncelleme);
@@ -144,7 +144,7 @@
   $('iAktar').addEventListener('click', function () {
     if (!satirlar.length) return;
     var red = OV.iceAktarimOku($('iMetin').value, secim).reddedilen;
-    var s = RAF.iceAktar(S.U, satirlar, S.A.mensei, Date.now());
+    var s = RAF.iceAktar(S.urunler, satirlar, S.ayar.mensei, Date.now());
     red = red.concat(s.reddedilen);
     S.kaydet();
     S.ciz();
@@ -168,13 +168,13 @@
   // ---- bulk price ----------------------------------------------------------------------------
 
   $('tIslem').innerHTML = RAF.ISLEMLER.map(function (i) { return '<option value="' + i[0] + '">' + OV.esc(i[1]) + '</option>'; }).join('');
-  function secililer() { return S.U.filter(function (u) { return S.secili[u.id]; }); }
+  function secililer() { return S.urunler.filter(function (u) { return S.secili[u.id]; }); }
 
   function topluOnizle() {
     var islem = $('tIslem').value, l = secililer();
     $('tDeger').disabled = islem === 'indirimBitir';
     var satir = l.slice(0, 4).map(function (u) {
-      var y = RAF.topluHesapla(u, islem, $('tDeger').value, S.A.yuv);
+      var y = RAF.topluHesapla(u, islem, $('tDeger').value, S.ayar.yuv);
       if (islem === 'indirim' && !(y.fiyat < OV.sayi(u.fiyat))) return '<div>' + OV.esc(u.ad) + ': ' + OV.para(u.fiyat) + ' → değişmez (fiyat düşmüyor)</div>';
       return '<div>' + OV.esc(u.ad) + ': ' + OV.para(u.fiyat) + ' → <b>' + OV.para(y.fiyat) + '</b>' +
         (y.eski > y.fiyat ? ' (eski ' + OV.para(y.eski) + ')' : '') + '</div>';
@@ -197,9 +197,9 @@
   $('bToplu').addEventListener('click', S.topluAc);
   $('tUygula').addEventListener('click', function () {
     var dusmeyen = [], simdi = Date.now();
-    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.A.yuv, simdi, dusmeyen);
+    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.ayar.yuv, simdi, dusmeyen);
     // the print section then offers exactly the products whose price changed
-    var degisen = S.U.filter(function (u) { return S.secili[u.id] && u.fiyatTarih === simdi; });
+    var degisen = S.urunler.filter(function (u) { return S.secili[u.id] && u.fiyatTarih === simdi; });
     S.secili = {};
     degisen.forEach(function (u) { S.secili[u.id] = 1; });
     if (S.kaynakSec) S.kaynakSec('secili');

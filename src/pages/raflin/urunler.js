@@ -4,18 +4,18 @@
   var OV = kok.OV, RAF = kok.RAF, d = kok.document;
   var $ = function (id) { return d.getElementById(id); };
 
-  // U products in display order, secili selection (id → 1, never stored), A label settings, K ERP record
-  var S = kok.RAFLIN = { U: [], secili: {}, A: RAF.varsayilanAyar(), K: {}, bolum: 'urunler' };
+  // products in display order, the selection (id → 1, never stored), the label settings, the ERP record
+  var S = kok.RAFLIN = { urunler: [], secili: {}, ayar: RAF.varsayilanAyar(), erp: {}, bolum: 'urunler' };
 
   // kaydet(changed products?): the list is written (deferred) and counted; with the products that
   // changed in place the counters follow them instead of going over the whole list
   S.kaydet = function (degisenler) {
-    OV.yaz('urunler', S.U);
+    OV.yaz('urunler', S.urunler);
     S.say(degisenler);
   };
 
   S.bul = function (id) {
-    for (var i = 0; i < S.U.length; i++) if (S.U[i].id === id) return S.U[i];
+    for (var i = 0; i < S.urunler.length; i++) if (S.urunler[i].id === id) return S.urunler[i];
     return null;
   };
 
@@ -23,7 +23,7 @@
 
   var sayim = null, cizilenKategoriler = null;
   S.say = function (degisenler) {
-    if (!degisenler || !sayim || !RAF.sayimGuncelle(sayim, S.U, degisenler)) sayim = RAF.sayimKur(S.U);
+    if (!degisenler || !sayim || !RAF.sayimGuncelle(sayim, S.urunler, degisenler)) sayim = RAF.sayimKur(S.urunler);
     var s = { urun: sayim.urun, degisen: sayim.degisen, indirim: sayim.indirim, secili: Object.keys(S.secili).length };
     $('rUrun').textContent = s.urun;
     $('sUrun').textContent = s.urun;
@@ -50,9 +50,9 @@
   // ---- table -----------------------------------------------------------------------------
 
   function filtre() {
-    return { kategori: $('kategori').value, filtre: $('filtre').value, ara: $('ara').value, ayar: S.A };
+    return { kategori: $('kategori').value, filtre: $('filtre').value, ara: $('ara').value, ayar: S.ayar };
   }
-  S.suzulmus = function () { return RAF.suz(S.U, filtre(), S.secili); };
+  S.suzulmus = function () { return RAF.suz(S.urunler, filtre(), S.secili); };
 
   function satirHtml(u) {
     var bk = u.barkod ? OV.esc(u.barkod) : '<span class="soluk">—</span>';
@@ -76,9 +76,9 @@
     var l = S.suzulmus(), n = Math.min(l.length, RAF.SINIR), parca = [];
     for (var i = 0; i < n; i++) parca.push(satirHtml(l[i]));
     if (l.length > RAF.SINIR) parca.push('<tr class="sinir"><td colspan="8">' + RAF.sinirSatiri(l.length) + '</td></tr>');
-    else if (!l.length && S.U.length) parca.push('<tr class="sonuc-yok"><td colspan="8">Aramaya uyan ürün yok.</td></tr>');
+    else if (!l.length && S.urunler.length) parca.push('<tr class="sonuc-yok"><td colspan="8">Aramaya uyan ürün yok.</td></tr>');
     $('satirlar').innerHTML = parca.join('');
-    $('bos').hidden = S.U.length > 0;
+    $('bos').hidden = S.urunler.length > 0;
     $('hepsi').checked = l.length > 0 && l.every(function (u) { return S.secili[u.id]; });
   };
 
@@ -148,7 +148,7 @@
   // ---- export, delete --------------------------------------------------------------------
 
   S.disaAktar = function () {
-    return OV.disaKaydet(RAF.disaDosyaAdi(Date.now()), OV.csvYaz(S.U)).then(function (yol) {
+    return OV.disaKaydet(RAF.disaDosyaAdi(Date.now()), OV.csvYaz(S.urunler)).then(function (yol) {
       if (yol) OV.bildir('Kaydedildi: ' + yol, 'ok');
     }, function () {});
   };
@@ -157,7 +157,7 @@
   function seciliSil() {
     var n = Object.keys(S.secili).length;
     if (!n || !kok.confirm(n + ' seçili ürün silinsin mi?')) return;
-    S.U = S.U.filter(function (u) { return !S.secili[u.id]; });
+    S.urunler = S.urunler.filter(function (u) { return !S.secili[u.id]; });
     S.secili = {};
     S.kaydet();
     S.ciz();
@@ -166,7 +166,7 @@
   // ---- sections --------------------------------------------------------------------------
 
   S.bolumAc = function (b) {
-    if (b === 'yazdir' && !Object.keys(S.secili).length && S.U.some(RAF.degisenMi)) S.kaynakSec('degisen');
+    if (b === 'yazdir' && !Object.keys(S.secili).length && S.urunler.some(RAF.degisenMi)) S.kaynakSec('degisen');
     S.bolum = b;
     ['urunler', 'yazdir', 'ayarlar'].forEach(function (x) { $(x).hidden = x !== b; });
     d.querySelectorAll('.gez').forEach(function (g) { g.classList.toggle('secik', g.getAttribute('data-bolum') === b); });

@@ -31,11 +31,11 @@
     return olculen[a];
   };
 
-  function dpiGoster() { $('dpi').value = String(RAF.cozunurluk(S.A, RAF.sablonBul($('sablon').value))); }
+  function dpiGoster() { $('dpi').value = String(RAF.cozunurluk(S.ayar, RAF.sablonBul($('sablon').value))); }
 
   // Controls ← settings (start-up)
   S.yazdirAyarlariniGoster = function () {
-    var A = S.A;
+    var A = S.ayar;
     $('sablon').value = RAF.sablonBul(A.sablon).k;
     $('bosluk').value = OV.sayi(A.bosluk);
     $('renk').value = A.renk;
@@ -46,7 +46,7 @@
 
   // Settings ← controls, on any change of the section
   function ayarlariAl(e) {
-    var A = S.A;
+    var A = S.ayar;
     A.sablon = $('sablon').value;
     // the resolution belongs to the template: a new template shows its own, a choice is kept for it
     if (e && e.target.id === 'dpi') {
@@ -64,18 +64,18 @@
   $('secenekler').addEventListener('change', ayarlariAl);
   $('secenekler').addEventListener('input', function (e) { if (e.target.type === 'number') ayarlariAl(e); });
 
-  function secim() { return RAF.etiketKaynagi(S.U, kaynak(), S.secili); }
+  function secim() { return RAF.etiketKaynagi(S.urunler, kaynak(), S.secili); }
 
   function sayfalar(cer) {
-    var sec = secim(), s = RAF.sablonBul(S.A.sablon);
-    var p = RAF.sayfalarHtml(sec.etiketler, s, S.A, $('atla').value, Date.now(), cer);
+    var sec = secim(), s = RAF.sablonBul(S.ayar.sablon);
+    var p = RAF.sayfalarHtml(sec.etiketler, s, S.ayar, $('atla').value, Date.now(), cer);
     return { sec: sec, s: s, html: p.html, sayfa: p.sayfa };
   }
 
   S.onizle = function () {
-    var p = sayfalar(!!S.A.gCer), alan = $('onizleme');
+    var p = sayfalar(!!S.ayar.gCer), alan = $('onizleme');
     $('ozet').textContent = RAF.ozet(p.sec.urunler.length, p.sec.etiketler.length, p.sayfa);
-    var eksik = RAF.denetimMetni(RAF.denetim(p.sec.etiketler, S.A, p.s));
+    var eksik = RAF.denetimMetni(RAF.denetim(p.sec.etiketler, S.ayar, p.s));
     $('denetim').hidden = !eksik;
     $('denetimMetni').textContent = eksik;
     if (!p.sec.etiketler.length) {

@@ -6,29 +6,29 @@
   // RAFLİN or another window wrote meanwhile: our write was merged with theirs; take the result.
   OV.birlesince('urunler', T.listeKur);
   OV.birlesince('fiyat-ayar', function (v) {
-    T.A = TAR.ayarKur(v);
-    T.idx = TAR.idxKur(T.U, T.A.terazi);
+    T.ayar = TAR.ayarKur(v);
+    T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
     T.ayarlariUygula();
   });
   OV.birlesince('fiyat-istatistik', function (v) { T.ist = TAR.istatistikKur(v); });
   OV.birlesince('urun-kaynak', function (v) {
-    T.K = OV.kaynakDuzelt(v);
+    T.erp = OV.kaynakDuzelt(v);
     T.erpCiz();
   });
   T.hazir = Promise.all([OV.oku('urunler'), OV.oku('fiyat-ayar'), OV.oku('fiyat-istatistik')]).then(function (b) {
-    T.A = TAR.ayarKur(b[1]);   // before the list: the scale layout shapes the look-up
+    T.ayar = TAR.ayarKur(b[1]);   // before the list: the scale layout shapes the look-up
     T.listeKur(b[0]);
     T.ist = TAR.istatistikKur(b[2]);
     // A PIN kept in the clear by an older version is replaced by its digest straight away.
-    if (/^\d{4}$/.test(String(T.A.pin || ''))) TAR.pinSakla(T.A, String(T.A.pin), kok.crypto).then(T.ayarYaz);
+    if (/^\d{4}$/.test(String(T.ayar.pin || ''))) TAR.pinSakla(T.ayar, String(T.ayar.pin), kok.crypto).then(T.ayarYaz);
     T.ayarlariUygula();
     d.getElementById('gizli').focus();
     d.body.setAttribute('data-hazir', '1');
     return OV.oku('urun-kaynak');
   }).then(function (k) {
-    T.K = OV.kaynakDuzelt(k);
+    T.erp = OV.kaynakDuzelt(k);
     T.erpCiz();
-    if (T.K.jeton) return T.erpEsitle(true);
+    if (T.erp.jeton) return T.erpEsitle(true);
   });
   if (typeof kok.ovSurum === 'function') {
     kok.ovSurum().then(function (v) { d.getElementById('ySurum').textContent = v; }, function () {});

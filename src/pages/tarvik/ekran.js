@@ -4,23 +4,23 @@
   var OV = kok.OV, TAR = kok.TAR, d = kok.document;
   var $ = function (id) { return d.getElementById(id); };
 
-  // U products, idx code look-up, A settings, ist statistics, K ERP record
+  // products, idx code look-up, settings, ist statistics, the ERP record
   var T = kok.TARVIK = {
-    U: [], idx: {}, A: TAR.varsayilanAyar(), ist: { o: {}, y: {} }, K: {}, yonetim: false, pinAcik: false,
+    urunler: [], idx: {}, ayar: TAR.varsayilanAyar(), ist: { o: {}, y: {} }, erp: {}, yonetim: false, pinAcik: false,
     sonEtkinlik: Date.now(), tampon: '', sayac: 0,
   };
   var donus = 0, tamponZaman = 0, slaytZaman = 0;
 
   T.listeKur = function (l) {
-    T.U = OV.urunListesiDuzelt(l);
-    T.idx = TAR.idxKur(T.U, T.A.terazi);
+    T.urunler = OV.urunListesiDuzelt(l);
+    T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
   };
   T.listeyiYenile = function () { return OV.oku('urunler').then(T.listeKur); };
 
   // ---- settings on the screen ------------------------------------------------------------------
 
   T.ayarlariUygula = function () {
-    var A = T.A, kokStil = d.documentElement.style;
+    var A = T.ayar, kokStil = d.documentElement.style;
     kokStil.setProperty('--r', A.renk);
     kokStil.setProperty('--ra', TAR.acikRenk(A.renk));
     $('magazaAd').textContent = A.ad;
@@ -59,7 +59,7 @@
   }
 
   T.bip = function (hz, sn) {
-    if (String(T.A.ses) !== '1') return;
+    if (String(T.ayar.ses) !== '1') return;
     try {
       var Ses = kok.AudioContext || kok.webkitAudioContext;
       var ctx = T.sesBaglami || (T.sesBaglami = new Ses());
@@ -85,7 +85,7 @@
     kok.clearTimeout(donus);
     var u = TAR.bul(T.idx, kod), tarti = null;
     if (!u) {
-      var t = TAR.tartiBul(T.idx, kod, T.A.terazi);   // a label printed by the store's scale
+      var t = TAR.tartiBul(T.idx, kod, T.ayar.terazi);   // a label printed by the store's scale
       if (t) { u = t.u; tarti = t.tarti; }
     }
     $('bekle').hidden = true;
@@ -113,7 +113,7 @@
     $('sEski').textContent = ind ? OV.para(u.eski) : '';
     $('sBirim').textContent = tarti ? OV.para(tarti.kiloFiyati) + ' / kg' : OV.birimFiyat(u);
     gorunum('sonuc');
-    var sure = OV.sayi(T.A.sure) || 8;
+    var sure = OV.sayi(T.ayar.sure) || 8;
     yenidenOynat(d.querySelector('#sonuc .kart'));
     var cubuk = $('sCubuk');
     cubuk.classList.remove('akar');
@@ -131,7 +131,7 @@
     $('slayt').hidden = true;
   };
   T.slaytGoster = function () {
-    var l = TAR.slaytListesi(T.A, T.U);
+    var l = TAR.slaytListesi(T.ayar, T.urunler);
     if (!l.length || T.yonetim) return;
     var s = l[T.sayac % l.length];
     T.sayac++;
@@ -143,12 +143,12 @@
     yenidenOynat(e);
     T.bekle();
     kok.clearTimeout(slaytZaman);
-    slaytZaman = kok.setTimeout(T.slaytGoster, (OV.sayi(T.A.sl) || 7) * 1000);
+    slaytZaman = kok.setTimeout(T.slaytGoster, (OV.sayi(T.ayar.sl) || 7) * 1000);
   };
 
   kok.setInterval(function () {
     if (T.yonetim || T.pinAcik || T.slaytAcik() || $('bekle').hidden) return;
-    if (Date.now() - T.sonEtkinlik > (OV.sayi(T.A.bos) || 45) * 1000) T.slaytGoster();
+    if (Date.now() - T.sonEtkinlik > (OV.sayi(T.ayar.bos) || 45) * 1000) T.slaytGoster();
   }, 1000);
 
   // ---- scanner ---------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
   var $ = function (id) { return d.getElementById(id); };
   var fabrika = function () { return String(kok.TARVIK_FABRIKA_PIN || ''); };
 
-  T.ayarYaz = function () { OV.yaz('fiyat-ayar', T.A); };
+  T.ayarYaz = function () { OV.yaz('fiyat-ayar', T.ayar); };
 
   // ---- PIN dialog ------------------------------------------------------------------------------
 
@@ -34,7 +34,7 @@
     noktaCiz();
     if (giris.length !== 4) return;
     denetleniyor = true;
-    TAR.pinDogru(T.A, giris, fabrika(), kok.crypto).then(function (dogru) {
+    TAR.pinDogru(T.ayar, giris, fabrika(), kok.crypto).then(function (dogru) {
       if (dogru) {
         denetleniyor = false;
         pinKapat();
@@ -83,7 +83,7 @@
   // ---- the screen ------------------------------------------------------------------------------
 
   function teraziGoster() {
-    var t = T.A.terazi;
+    var t = T.ayar.terazi;
     $('tOnek').value = t.onek;
     $('tKod').value = String(t.kod);
     $('tTur').value = t.tur;
@@ -91,7 +91,7 @@
   }
   function yonetimAc() {
     T.slaytKapat();
-    var A = T.A;
+    var A = T.ayar;
     $('aAd').value = A.ad;
     $('aAlt').value = A.alt;
     $('aSure').value = A.sure;
@@ -137,7 +137,7 @@
 
   // ---- products: import, quick fix -------------------------------------------------------------
 
-  function urunSayisi() { $('yUrunSayi').textContent = T.U.length; }
+  function urunSayisi() { $('yUrunSayi').textContent = T.urunler.length; }
   var satirlar = [];
   var okunan = null;
   function redListesi(red) {
@@ -158,9 +158,9 @@
     if (!satirlar.length) return;
     var l = satirlar, onceki = okunan ? okunan.reddedilen : [];
     T.listeyiYenile().then(function () {
-      var s = TAR.iceAktar(T.U, l, Date.now());
-      return OV.yaz('urunler', T.U, true).then(function () {
-        T.idx = TAR.idxKur(T.U, T.A.terazi);
+      var s = TAR.iceAktar(T.urunler, l, Date.now());
+      return OV.yaz('urunler', T.urunler, true).then(function () {
+        T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
         $('yMetin').value = '';
         $('yDosya').value = '';
         okunanlar();
@@ -175,7 +175,7 @@
   var hizli = null;
   $('yAra').addEventListener('input', function () {
     var t = this.value;
-    hizli = TAR.hizliBul(T.U, T.idx, t);
+    hizli = TAR.hizliBul(T.urunler, T.idx, t);
     $('yBilgi').textContent = hizli ? hizli.ad + ' · şu an ' + OV.para(hizli.fiyat) : (t.trim() ? 'Bulunamadı' : '');
   });
   $('yFiyatKaydet').addEventListener('click', function () {
@@ -185,11 +185,11 @@
       return;
     }
     T.listeyiYenile().then(function () {
-      var u = (secilen.barkod && T.idx[secilen.barkod]) || T.U.filter(function (x) { return x.id && x.id === secilen.id; })[0];
+      var u = (secilen.barkod && T.idx[secilen.barkod]) || T.urunler.filter(function (x) { return x.id && x.id === secilen.id; })[0];
       if (!u) return;
       OV.fiyatAyarla(u, f, Date.now());
-      return OV.yaz('urunler', T.U, true).then(function () {
-        T.idx = TAR.idxKur(T.U, T.A.terazi);
+      return OV.yaz('urunler', T.urunler, true).then(function () {
+        T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
         OV.bildir(u.ad + ': ' + OV.para(f) + ' (RAFLİN\'te “fiyatı değişen” olarak işaretlendi)', 'ok');
         $('yAra').value = '';
         $('yFiyat').value = '';
@@ -202,27 +202,27 @@
   // ---- VELİS -----------------------------------------------------------------------------------
 
   T.erpCiz = function () {
-    $('yErpDurum').textContent = TAR.erpDurum(T.K);
-    $('yJeton').value = T.K.jeton || '';
+    $('yErpDurum').textContent = TAR.erpDurum(T.erp);
+    $('yJeton').value = T.erp.jeton || '';
   };
 
   T.erpEsitle = function (sessiz) {
     return OV.oku('urun-kaynak').then(function (k) {
-      if (k && typeof k === 'object' && !Array.isArray(k)) T.K = OV.kaynakDuzelt(k);
-      if (!T.K.jeton) return;
-      return OV.erpCek(T.K.jeton).then(function (ham) {
+      if (k && typeof k === 'object' && !Array.isArray(k)) T.erp = OV.kaynakDuzelt(k);
+      if (!T.erp.jeton) return;
+      return OV.erpCek(T.erp.jeton).then(function (ham) {
         var c = OV.erpYaniti(ham);
         if (!c.ok) {
           if (!sessiz) OV.bildir(c.mesaj, 'h');
           return;
         }
         return T.listeyiYenile().then(function () {
-          var s = OV.erpBirlestir(T.U, c.urunler);
-          T.K.son = Date.now();
-          T.K.adet = c.adet;
-          T.K.firma = c.firma;
-          return Promise.all([OV.yaz('urunler', T.U, true), OV.yaz('urun-kaynak', T.K, true)]).then(function () {
-            T.idx = TAR.idxKur(T.U, T.A.terazi);
+          var s = OV.erpBirlestir(T.urunler, c.urunler);
+          T.erp.son = Date.now();
+          T.erp.adet = c.adet;
+          T.erp.firma = c.firma;
+          return Promise.all([OV.yaz('urunler', T.urunler, true), OV.yaz('urun-kaynak', T.erp, true)]).then(function () {
+            T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
             T.erpCiz();
             urunSayisi();
             if (!sessiz) OV.bildir('VELİS: ' + s.yeni + ' yeni ürün, ' + s.fiyat + ' fiyat değişikliği.', 'ok');
@@ -238,8 +238,8 @@
       OV.bildir('Kod QZT- ile başlayan 24 karakter olmalı.', 'h');
       return;
     }
-    T.K.jeton = kod;
-    OV.yaz('urun-kaynak', T.K, true).then(function () {
+    T.erp.jeton = kod;
+    OV.yaz('urun-kaynak', T.erp, true).then(function () {
       T.erpCiz();
       T.erpEsitle(false);
     });
@@ -252,7 +252,7 @@
   // ---- campaigns -------------------------------------------------------------------------------
 
   function slaytlariCiz() {
-    $('ySlaytlar').innerHTML = T.A.slaytlar.map(function (s, i) {
+    $('ySlaytlar').innerHTML = T.ayar.slaytlar.map(function (s, i) {
       var alan = function (f, ad) {
         return '<input data-i="' + i + '" data-f="' + f + '" placeholder="' + ad + '" value="' + OV.esc(s[f] || '') + '">';
       };
@@ -262,28 +262,28 @@
   }
   $('ySlaytlar').addEventListener('input', function (e) {
     var i = e.target.getAttribute('data-i'), f = e.target.getAttribute('data-f');
-    if (i === null || !T.A.slaytlar[i]) return;
-    T.A.slaytlar[i][f] = e.target.value;
+    if (i === null || !T.ayar.slaytlar[i]) return;
+    T.ayar.slaytlar[i][f] = e.target.value;
     T.ayarYaz();
   });
   $('ySlaytlar').addEventListener('click', function (e) {
     var i = e.target.getAttribute('data-sil');
     if (i === null) return;
-    T.A.slaytlar.splice(+i, 1);
+    T.ayar.slaytlar.splice(+i, 1);
     slaytlariCiz();
     T.ayarYaz();
   });
   $('ySlaytEkle').addEventListener('click', function () {
-    T.A.slaytlar.push({ e: 'Kampanya', b: '', a: '' });
+    T.ayar.slaytlar.push({ e: 'Kampanya', b: '', a: '' });
     slaytlariCiz();
     T.ayarYaz();
   });
   $('yOto').addEventListener('change', function () {
-    T.A.oto = this.checked;
+    T.ayar.oto = this.checked;
     T.ayarYaz();
   });
   $('yKayan').addEventListener('input', function () {
-    T.A.kayan = this.value;
+    T.ayar.kayan = this.value;
     T.ayarYaz();
   });
 
@@ -313,7 +313,7 @@
   $('aRenk').innerHTML = TAR.RENKLER.map(function (r) { return '<option value="' + r[0] + '">' + OV.esc(r[1]) + '</option>'; }).join('');
   [['aAd', 'ad'], ['aAlt', 'alt'], ['aRenk', 'renk'], ['aSes', 'ses']].forEach(function (x) {
     var f = function () {
-      T.A[x[1]] = $(x[0]).value;
+      T.ayar[x[1]] = $(x[0]).value;
       T.ayarYaz();
     };
     $(x[0]).addEventListener('input', f);
@@ -321,20 +321,20 @@
   });
   [['aSure', 'sure'], ['aBos', 'bos'], ['aSl', 'sl']].forEach(function (x) {
     $(x[0]).addEventListener('change', function () {
-      T.A[x[1]] = TAR.sinirla(x[1], this.value);
-      this.value = T.A[x[1]];
+      T.ayar[x[1]] = TAR.sinirla(x[1], this.value);
+      this.value = T.ayar[x[1]];
       T.ayarYaz();
     });
   });
   ['tOnek', 'tKod', 'tTur', 'tOndalik'].forEach(function (id) {
     $(id).addEventListener('change', function () {
-      var eski = T.A.terazi;
+      var eski = T.ayar.terazi;
       var ondalik = id === 'tTur' ? ($('tTur').value === 'fiyat' ? 2 : 3) : $('tOndalik').value;
-      T.A.terazi = TAR.teraziKur({ onek: $('tOnek').value, kod: $('tKod').value, tur: $('tTur').value, ondalik: ondalik });
-      if (id === 'tOnek' && T.A.terazi.onek !== $('tOnek').value.replace(/\s/g, '')) OV.bildir('Önek 20 ile 29 arası iki rakam olmalı (birden çoksa virgülle).', 'h');
+      T.ayar.terazi = TAR.teraziKur({ onek: $('tOnek').value, kod: $('tKod').value, tur: $('tTur').value, ondalik: ondalik });
+      if (id === 'tOnek' && T.ayar.terazi.onek !== $('tOnek').value.replace(/\s/g, '')) OV.bildir('Önek 20 ile 29 arası iki rakam olmalı (birden çoksa virgülle).', 'h');
       teraziGoster();
-      if (JSON.stringify(eski) === JSON.stringify(T.A.terazi)) return;
-      T.idx = TAR.idxKur(T.U, T.A.terazi);
+      if (JSON.stringify(eski) === JSON.stringify(T.ayar.terazi)) return;
+      T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
       T.ayarYaz();
     });
   });
@@ -345,7 +345,7 @@
       OV.bildir('PIN 4 rakam olmalı.', 'h');
       return;
     }
-    TAR.pinSakla(T.A, pin, kok.crypto).then(function () {
+    TAR.pinSakla(T.ayar, pin, kok.crypto).then(function () {
       T.ayarYaz();
       OV.bildir('PIN güncellendi.', 'ok');
     });
