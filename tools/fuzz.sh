@@ -9,7 +9,7 @@ sure="${1:-20}"
 cikti=build/fuzz
 mkdir -p "$cikti/yeni" "$cikti/dis"
 [ -d "$cikti/dis/nlohmann" ] || cp -r "$(dirname "$(find /usr/include -path '*/nlohmann/json.hpp' | head -1)")" "$cikti/dis/"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Isrc -I"$cikti/dis" tests/fuzz/cagri_fuzz.cpp src/host/baglama.cpp src/ortak/json_hizli.cpp src/ortak/metin.cpp \
     src/ortak/gunluk.cpp src/window/yerlesim.cpp src/ortak/klasor.cpp src/ortak/klasor_posix.cpp src/ortak/yol.cpp src/ortak/dosya_posix.cpp \
     -o "$cikti/cagri_fuzz"

@@ -72,7 +72,7 @@ Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
 
 void kaldir() {
     std::error_code hata;
-    std::filesystem::remove_all(std::filesystem::u8path(baslatKlasoru()), hata);
+    std::filesystem::remove_all(yolNesnesi(baslatKlasoru()), hata);
     for (const auto& u : webKatalog()) (void)dosyaSil(yolBirlestir({masaustu(), u.Ad + ".lnk"}));
     (void)dosyaSil(yolBirlestir({masaustu(), std::string(kKabukAdi) + ".lnk"}));
     (void)ps(kabukKayitSilBetigi());

@@ -38,11 +38,11 @@ std::string belgeyiOku(const std::string& ad, const std::string& yol, std::strin
     }
     if (surum) *surum = belgeSurumu(s.deger());
     std::string metin = std::move(s.deger());
-    if (metin.compare(0, 3, "\xEF\xBB\xBF") == 0) metin.erase(0, 3);
+    if (metin.starts_with("\xEF\xBB\xBF")) metin.erase(0, 3);
     if (metin.empty() || jsonGecerli(metin)) return metin;
     auto yedek = dosyaOku(yol + ".bak");
     if (yedek.hata()) return metin;
-    if (yedek.deger().compare(0, 3, "\xEF\xBB\xBF") == 0) yedek.deger().erase(0, 3);
+    if (yedek.deger().starts_with("\xEF\xBB\xBF")) yedek.deger().erase(0, 3);
     if (yedek.deger().empty() || !jsonGecerli(yedek.deger())) return metin;
     const std::time_t t = std::time(nullptr);
     char zaman[32];

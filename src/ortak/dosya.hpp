@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and writes and folder creation, with errors as values.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,13 @@ private:
     int fd_ = -1;
     bool tutuluyor_ = false;
 };
+
+// UTF-8 text and std::filesystem::path, both ways, on every system (paths are UTF-16 on Windows).
+inline std::filesystem::path yolNesnesi(std::string_view utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
+inline std::string yolMetni(const std::filesystem::path& p) {
+    const auto s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
 
 // Joins a file name to a folder with this system's separator.
 std::string yolEkle(const std::string& klasor, const std::string& ad);

@@ -54,7 +54,7 @@ std::string disaKlasoru() {
             const std::string onek = "XDG_DOCUMENTS_DIR=\"";
             if (satir.rfind(onek, 0) != 0 || satir.size() < onek.size() + 1 || satir.back() != '"') continue;
             belgeler = satir.substr(onek.size(), satir.size() - onek.size() - 1);
-            if (belgeler.rfind("$HOME", 0) == 0) belgeler = ev() + belgeler.substr(5);
+            if (belgeler.starts_with("$HOME")) belgeler = ev() + belgeler.substr(5);
         }
     }
     if (belgeler.empty() || belgeler[0] != '/') belgeler = ev() + "/Documents";

@@ -24,7 +24,11 @@ std::string komutArgumani(std::string_view a) {
 
 std::string komutSatiri(std::string_view program, const std::vector<std::string>& argumanlar) {
     // The program name is read up to the next blank or quote, without backslash rules.
-    std::string out = program.find_first_of(" \t") != std::string_view::npos ? "\"" + std::string(program) + "\"" : std::string(program);
+    const bool tirnakli = program.find_first_of(" \t") != std::string_view::npos;
+    std::string out;
+    if (tirnakli) out += '"';
+    out += program;
+    if (tirnakli) out += '"';
     for (const auto& a : argumanlar) {
         out += ' ';
         out += komutArgumani(a);

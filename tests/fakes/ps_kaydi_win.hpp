@@ -89,7 +89,7 @@ protected:
                          ("ov-tekil-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(kok);
         std::filesystem::create_directories(kok / "ev" / "Desktop");
-        kok_ = kok.u8string();
+        kok_ = yolMetni(kok);
         ortamAyarla("LOCALAPPDATA", kok_ + "\\yerel");
         ortamAyarla("APPDATA", kok_ + "\\dolasan");
         ortamAyarla("USERPROFILE", kok_ + "\\ev");

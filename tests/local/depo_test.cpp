@@ -17,7 +17,7 @@ protected:
         kok_ = fs::temp_directory_path() / ("ov-depo-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(kok_);
         fs::create_directories(kok_);
-        const std::string k = kok_.u8string();
+        const std::string k = yolMetni(kok_);
         // Both systems' variables: the data and export folders follow whichever this build reads.
         ortamAyarla("LOCALAPPDATA", k);
         ortamAyarla("XDG_DATA_HOME", k);
@@ -70,10 +70,10 @@ TEST_F(Depo, BozukBelgeYedektenOkunur) {
     EXPECT_NE(ham.substr(i + 1, j - i - 1).find("belgesi bozuk bulundu; son sağlam kopyası yüklendi."), std::string::npos);
     EXPECT_EQ(oku(belge("urunler")), "[{\"id\":\"a\"}]");
     int saklanan = 0;
-    for (const auto& d : fs::directory_iterator(fs::u8path(veriKlasoru())))
-        if (d.path().filename().u8string().rfind("urunler.bozuk-", 0) == 0) {
+    for (const auto& d : fs::directory_iterator(yolNesnesi(veriKlasoru())))
+        if (yolMetni(d.path().filename()).rfind("urunler.bozuk-", 0) == 0) {
             ++saklanan;
-            EXPECT_EQ(oku(d.path().u8string()), bozuk);
+            EXPECT_EQ(oku(yolMetni(d.path())), bozuk);
         }
     EXPECT_EQ(saklanan, 1);
     // Without a good backup the text is given as it is (the page then starts empty, as before).

@@ -21,7 +21,7 @@ protected:
                          ("ov-depo-win-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(kok);
         std::filesystem::create_directories(kok);
-        kok_ = kok.u8string();
+        kok_ = yolMetni(kok);
         ortamAyarla("LOCALAPPDATA", kok_);
         ortamAyarla("USERPROFILE", kok_);
     }

@@ -62,7 +62,7 @@ TEST(TamEkran, BuyutulmusPencereBuyutulmuseDoner) {
 
 TEST(Simge, KurulumKlasorundekiOnceGelir) {
     const std::string kok = gecici("ov-simge");
-    std::filesystem::remove_all(std::filesystem::u8path(kok));  // a run before may have installed one
+    std::filesystem::remove_all(yolNesnesi(kok));  // a run before may have installed one
     OrtamDegiskeni la(L"LOCALAPPDATA", genis(kok + "\\yerel")->c_str());
     OrtamDegiskeni tmp(L"TMP", genis(kok + "\\gecici")->c_str());
     ASSERT_FALSE(klasorOlustur(kok + "\\gecici"));

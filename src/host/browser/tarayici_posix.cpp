@@ -72,7 +72,7 @@ std::string betikleriYerlestir(const std::string& html, const std::string& betik
     if (yer == std::string::npos) yer = etiketSonu("html");
     if (yer == std::string::npos) {
         const size_t dt = html.find('>');
-        yer = (html.rfind("<!", 0) == 0 && dt != std::string::npos) ? dt + 1 : 0;
+        yer = (html.starts_with("<!") && dt != std::string::npos) ? dt + 1 : 0;
     }
     return html.substr(0, yer) + betikler + html.substr(yer);
 }
@@ -120,7 +120,7 @@ public:
         sunucu_.set_pre_routing_handler([this, onek](const httplib::Request& r, httplib::Response& res) {
             const std::string host = r.get_header_value("Host");
             const std::string p = std::to_string(port_);
-            bool izin = (host == "127.0.0.1:" + p || host == "localhost:" + p) && r.path.rfind(onek, 0) == 0;
+            bool izin = (host == "127.0.0.1:" + p || host == "localhost:" + p) && r.path.starts_with(onek);
             // A page of another origin must not call in: POSTs carry our own origin.
             if (izin && r.method != "GET" && r.method != "HEAD")
                 izin = r.has_header("Origin") && r.get_header_value("Origin") == "http://" + host;

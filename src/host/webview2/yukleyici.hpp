@@ -9,7 +9,7 @@
 Sonuc<std::string> GetInstalledVersion();
 // The fixed start of the error text when neither the on-disk nor the carried loader can be used.
 inline constexpr std::string_view kYukleyiciYok = "Unable to load WebView2Loader.dll";
-inline bool yukleyiciKullanilamadi(const Hata& h) { return h && h.mesaj().rfind(kYukleyiciYok, 0) == 0; }
+inline bool yukleyiciKullanilamadi(const Hata& h) { return h && h.mesaj().starts_with(kYukleyiciYok); }
 // Runtime version that the runtime's installer recorded in the registry (`pv`, per machine or
 // per user); empty when none counts. Tells "no runtime" apart from "no loader" without a loader.
 std::string kayitliCalismaZamani();
