@@ -3,6 +3,7 @@
 // Usage: node bench/iz.mjs   (after `cmake --build --preset linux`)
 import { tarayiciAc } from '../tests/pages/tarayici.mjs';
 import { programBaslat } from '../tests/pages/program.mjs';
+import { duzenle } from './duzenleme.mjs';
 
 const N = 50000;
 const kategoriler = ['İçecek', 'Temel gıda', 'Kırtasiye', 'Temizlik', 'Şarküteri', 'Fırın', 'Dondurulmuş', 'Kişisel bakım'];
@@ -21,24 +22,7 @@ try {
   cdp.on('Tracing.dataCollected', (v) => olaylar.push(...v.value));
   const bitti = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
   await cdp.send('Tracing.start', { categories: 'toplevel,devtools.timeline,v8,disabled-by-default-v8.gc,blink', transferMode: 'ReportEvents' });
-  const uzun = await sayfa.evaluate(async () => {
-    const l = [];
-    const g = new PerformanceObserver((x) => { for (const e of x.getEntries()) l.push(Math.round(e.duration)); });
-    g.observe({ type: 'longtask', buffered: false });
-    const kare = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
-    const adet = document.querySelector('#satirlar tr[data-id] .adet-g');
-    adet.value = '3';
-    adet.dispatchEvent(new Event('change', { bubbles: true }));
-    await kare();
-    const S = window.RAFLIN;
-    S.urunAc(S.urunler[1]);
-    await kare();
-    document.getElementById('uFiyat').value = '77,70';
-    document.getElementById('uKaydet').click();
-    await new Promise((r) => setTimeout(r, 3000));
-    g.disconnect();
-    return l;
-  });
+  const uzun = (await sayfa.evaluate(duzenle)).map(Math.round);
   await cdp.send('Tracing.end');
   await bitti;
   console.log('long tasks:', uzun.join(', '));

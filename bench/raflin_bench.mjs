@@ -10,6 +10,7 @@
 import http from 'node:http';
 import { tarayiciAc } from '../tests/pages/tarayici.mjs';
 import { programBaslat } from '../tests/pages/program.mjs';
+import { duzenle } from './duzenleme.mjs';
 
 const N = 50000;
 const kategoriler = ['İçecek', 'Temel gıda', 'Kırtasiye', 'Temizlik', 'Şarküteri', 'Fırın', 'Dondurulmuş', 'Kişisel bakım'];
@@ -69,28 +70,7 @@ try {
     olcum.baslangic.push(await hazirOlc(sayfa));
     // An edit: one label count and one price, then the deferred write of the whole list; the
     // main thread's long tasks (over 50 ms each, as the browser reports them) added up.
-    olcum.duzenleme.push(await sayfa.evaluate(async () => {
-      const uzun = [];
-      const g = new PerformanceObserver((l) => { for (const e of l.getEntries()) uzun.push(e.duration); });
-      g.observe({ type: 'longtask', buffered: false });
-      const t0 = performance.now();
-      // three user actions, each its own task as the browser runs them: a count typed, the product
-      // dialog opened, the new price saved
-      const kare = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
-      const adet = document.querySelector('#satirlar tr[data-id] .adet-g');
-      adet.value = '3';
-      adet.dispatchEvent(new Event('change', { bubbles: true }));
-      await kare();
-      const S = window.RAFLIN;
-      S.urunAc(S.urunler[1]);
-      await kare();
-      document.getElementById('uFiyat').value = '77,70';
-      document.getElementById('uKaydet').click();
-      // the deferred write runs on its own (350 ms later, in steps); 3 s is ample for it here
-      await new Promise((r) => setTimeout(r, 3000));
-      g.disconnect();
-      return { uzun: uzun.reduce((a, b) => a + b, 0), toplam: performance.now() - t0 };
-    }));
+    olcum.duzenleme.push({ uzun: (await sayfa.evaluate(duzenle)).reduce((a, b) => a + b, 0) });
     if (tur === 0) {
       // Keystrokes typed one by one: each measured from the drawing's start to the next frame.
       const sure = await sayfa.evaluate(async () => {
