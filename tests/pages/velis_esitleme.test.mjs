@@ -50,84 +50,107 @@ after(async () => {
 
 const istekSayisi = () => (existsSync(join(erp, 'istekler.jsonl')) ? readFileSync(join(erp, 'istekler.jsonl'), 'utf8').trim().split('\n').length : 0);
 
-test('VELİS: wrong codes refused, sync counts, silent runs, automatic sync off, connection removed', async () => {
-  const urunler = [{ id: 'a', ad: 'Çay', barkod: '8690000000012', fiyat: 180, eski: 0, birim: 'kg', adet: 1, basildi: 9, fiyatTarih: 1 }];
-  const r = await raflinAc(tarayici, { belgeler: { urunler }, saat: true, ortam: { HTTPS_PROXY: `http://127.0.0.1:${vekilPort}`, https_proxy: '', NO_PROXY: '', no_proxy: '' } });
-  const { sayfa } = r;
+// The shared fixture: RAFLİN with one product, its clock in the test's hands, the proxy to the service.
+const CAY = [{ id: 'a', ad: 'Çay', barkod: '8690000000012', fiyat: 180, eski: 0, birim: 'kg', adet: 1, basildi: 9, fiyatTarih: 1 }];
+const raflin = () => raflinAc(tarayici, { belgeler: { urunler: CAY }, saat: true, ortam: { HTTPS_PROXY: `http://127.0.0.1:${vekilPort}`, https_proxy: '', NO_PROXY: '', no_proxy: '' } });
+// Connects as the user does (a good code in the settings) and returns the record once it is on disk.
+async function baglan(r) {
+  await r.sayfa.click('.gez[data-bolum=ayarlar]');
+  await r.sayfa.fill('#jeton', 'qzt-0123456789abcdef0001');
+  await r.sayfa.click('#bEsitle');
+  return belgeBekle(r.p, 'urun-kaynak', (x) => x.firma !== undefined);
+}
+async function ile(fn) {
+  const r = await raflin();
   try {
-    assert.equal(await sayfa.isHidden('#bErp'), true);
-    await sayfa.click('.gez[data-bolum=ayarlar]');
-    assert.equal(await sayfa.isChecked('#oto'), true);
-    await sayfa.click('#bEsitle');
-    assert.equal((await bildirimler(sayfa)).at(-1), 'Kod QZT- ile başlayan 24 karakter olmalı.');
-    await sayfa.fill('#jeton', 'QZT-0123456789ABCDEF012');  // 19 hexadecimal digits
-    await sayfa.click('#bEsitle');
-    assert.equal((await bildirimler(sayfa)).at(-1), 'Kod QZT- ile başlayan 24 karakter olmalı.');
-    assert.equal(belge(r.p, 'urun-kaynak'), null);
-
-    await sayfa.fill('#jeton', '  qzt-0123456789abcdef0002 ');   // the service refuses codes ending in 2
-    await sayfa.click('#bEsitle');
-    await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld.h')].some((b) => b.textContent === 'Bağlantı kodu tanınmadı.'));
-    assert.equal(await sayfa.inputValue('#jeton'), 'QZT-0123456789ABCDEF0002');
-    assert.equal(await metin(sayfa, '#sonEsitleme'), '');
-
-    await sayfa.fill('#jeton', 'qzt-0123456789abcdef0001');
-    await sayfa.click('#bEsitle');
-    await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld')].some((b) => b.textContent.startsWith('VELİS: ')));
-    const b = await bildirimler(sayfa);
-    assert.ok(b.includes('VELİS\'ten ürünler alınıyor…'));
-    assert.equal(b.at(-1), 'VELİS: 1 yeni ürün, 1 fiyat değişikliği.');
-    assert.deepEqual(tuneller.at(-1), `velis.${ALAN}:443`);
-    // The record is written after the notice: wait for it on disk.
-    const k = await belgeBekle(r.p, 'urun-kaynak', (x) => x.firma !== undefined);
-    assert.deepEqual([k.jeton, k.firma, k.adet, typeof k.son], ['QZT-0123456789ABCDEF0001', 'Deneme Market', 2, 'number']);
-    assert.match(await metin(sayfa, '#sonEsitleme'), /^Son eşitleme: \d\d\.\d\d\.\d{4} \d\d:\d\d · Deneme Market · 2 ürün$/);
-    assert.equal(await sayfa.isVisible('#bagli'), true);
-    const d = await belgeBekle(r.p, 'urunler', (u) => u.length === 2);
-    assert.deepEqual(d.map((u) => [u.ad, u.fiyat, u.kaynak]), [['Çay 1 kg', 189.9, 'erp'], ['Şeker', 54.5, 'erp']]);
-    assert.equal(await metin(sayfa, '#rDegisen'), '2');
-
-    // Silent runs every 15 minutes: quiet when nothing is new, a notice when products arrive.
-    const bildirimSayisi = async () => (await bildirimler(sayfa)).length;
-    await sayfa.clock.runFor(5000);                       // earlier notices fade away
-    let n = istekSayisi();
-    await sayfa.clock.runFor(900000);
-    await sayfa.waitForFunction(() => true);
-    await belgeBekle(r.p, 'urun-kaynak', (x) => x.son > k.son);
-    assert.equal(istekSayisi(), n + 1);
-    assert.equal(await bildirimSayisi(), 0);
-    await sayfa.click('.gez[data-bolum=ayarlar]');
-    await sayfa.click('#bHepsiniSil');
-    await sayfa.clock.runFor(900000);
-    await sayfa.waitForFunction(() => document.querySelectorAll('#bildirim .bld').length > 0);
-    assert.deepEqual(await bildirimler(sayfa), ['VELİS: 2 yeni ürün, 0 fiyat değişikliği.']);
-
-    // Automatic sync off: no request at the next period; "Şimdi eşitle" still works.
-    await sayfa.uncheck('#oto');
-    await belgeBekle(r.p, 'urun-kaynak', (x) => x.oto === false);
-    n = istekSayisi();
-    await sayfa.clock.runFor(900000);
-    await new Promise((res) => setTimeout(res, 500));
-    assert.equal(istekSayisi(), n);
-    await sayfa.click('#bEsitle');
-    await belgeBekle(r.p, 'urun-kaynak', (x) => x.oto === false && istekSayisi() === n + 1);
-
-    // Removing the connection keeps the products and hides the product section's sync button.
-    await sayfa.click('.gez[data-bolum=urunler]');
-    assert.equal(await sayfa.isVisible('#bErp'), true);
-    await sayfa.click('.gez[data-bolum=ayarlar]');
-    await sayfa.click('#bKaldir');
-    assert.equal(r.sorular.at(-1), 'VELİS bağlantısı kaldırılsın mı? Ürünleriniz silinmez.');
-    assert.deepEqual(await belgeBekle(r.p, 'urun-kaynak', (x) => !x.jeton), {});
-    assert.equal(await sayfa.isHidden('#bErp'), true);
-    assert.equal(await sayfa.isHidden('#bagli'), true);
-    assert.equal(await metin(sayfa, '#sonEsitleme'), '');
-    assert.equal((await belge(r.p, 'urunler')).length, 2);
+    await fn(r);
     assert.deepEqual(r.hatalar, []);
   } finally {
     await r.kapat();
   }
-});
+}
+
+test('VELİS: codes of the wrong form are refused in the page, a code the service refuses is named', () => ile(async (r) => {
+  const { sayfa } = r;
+  assert.equal(await sayfa.isHidden('#bErp'), true);
+  await sayfa.click('.gez[data-bolum=ayarlar]');
+  assert.equal(await sayfa.isChecked('#oto'), true);
+  await sayfa.click('#bEsitle');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Kod QZT- ile başlayan 24 karakter olmalı.');
+  await sayfa.fill('#jeton', 'QZT-0123456789ABCDEF012');  // 19 hexadecimal digits
+  await sayfa.click('#bEsitle');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Kod QZT- ile başlayan 24 karakter olmalı.');
+  assert.equal(belge(r.p, 'urun-kaynak'), null);
+
+  await sayfa.fill('#jeton', '  qzt-0123456789abcdef0002 ');   // the service refuses codes ending in 2
+  await sayfa.click('#bEsitle');
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld.h')].some((b) => b.textContent === 'Bağlantı kodu tanınmadı.'));
+  assert.equal(await sayfa.inputValue('#jeton'), 'QZT-0123456789ABCDEF0002');
+  assert.equal(await metin(sayfa, '#sonEsitleme'), '');
+}));
+
+test('VELİS: a sync counts what came, keeps the record and shows the connection', () => ile(async (r) => {
+  const { sayfa } = r;
+  const k = await baglan(r);
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld')].some((b) => b.textContent.startsWith('VELİS: ')));
+  const b = await bildirimler(sayfa);
+  assert.ok(b.includes('VELİS\'ten ürünler alınıyor…'));
+  assert.equal(b.at(-1), 'VELİS: 1 yeni ürün, 1 fiyat değişikliği.');
+  assert.deepEqual(tuneller.at(-1), `velis.${ALAN}:443`);
+  assert.deepEqual([k.jeton, k.firma, k.adet, typeof k.son], ['QZT-0123456789ABCDEF0001', 'Deneme Market', 2, 'number']);
+  assert.match(await metin(sayfa, '#sonEsitleme'), /^Son eşitleme: \d\d\.\d\d\.\d{4} \d\d:\d\d · Deneme Market · 2 ürün$/);
+  assert.equal(await sayfa.isVisible('#bagli'), true);
+  const d = await belgeBekle(r.p, 'urunler', (u) => u.length === 2);
+  assert.deepEqual(d.map((u) => [u.ad, u.fiyat, u.kaynak]), [['Çay 1 kg', 189.9, 'erp'], ['Şeker', 54.5, 'erp']]);
+  assert.equal(await metin(sayfa, '#rDegisen'), '2');
+}));
+
+test('VELİS: silent runs every 15 minutes, quiet when nothing is new, a notice when products arrive', () => ile(async (r) => {
+  const { sayfa } = r;
+  const k = await baglan(r);
+  await belgeBekle(r.p, 'urunler', (u) => u.length === 2);
+  const bildirimSayisi = async () => (await bildirimler(sayfa)).length;
+  await sayfa.clock.runFor(5000);                       // earlier notices fade away
+  const n = istekSayisi();
+  await sayfa.clock.runFor(900000);
+  await belgeBekle(r.p, 'urun-kaynak', (x) => x.son > k.son);
+  assert.equal(istekSayisi(), n + 1);
+  assert.equal(await bildirimSayisi(), 0);
+  await sayfa.click('.gez[data-bolum=ayarlar]');
+  await sayfa.click('#bHepsiniSil');
+  await sayfa.clock.runFor(900000);
+  await sayfa.waitForFunction(() => document.querySelectorAll('#bildirim .bld').length > 0);
+  assert.deepEqual(await bildirimler(sayfa), ['VELİS: 2 yeni ürün, 0 fiyat değişikliği.']);
+}));
+
+test('VELİS: with automatic sync off no request goes at the period; "Şimdi eşitle" still works', () => ile(async (r) => {
+  const { sayfa } = r;
+  await baglan(r);
+  await sayfa.uncheck('#oto');
+  await belgeBekle(r.p, 'urun-kaynak', (x) => x.oto === false);
+  const n = istekSayisi();
+  await sayfa.clock.runFor(900000);
+  await new Promise((res) => setTimeout(res, 500));  // room for a wrong request (its absence is what is tested)
+  assert.equal(istekSayisi(), n);
+  await sayfa.click('#bEsitle');
+  await belgeBekle(r.p, 'urun-kaynak', (x) => x.oto === false && istekSayisi() === n + 1);
+}));
+
+test('VELİS: removing the connection keeps the products and hides the sync button', () => ile(async (r) => {
+  const { sayfa } = r;
+  await baglan(r);
+  await belgeBekle(r.p, 'urunler', (u) => u.length === 2);
+  await sayfa.click('.gez[data-bolum=urunler]');
+  assert.equal(await sayfa.isVisible('#bErp'), true);
+  await sayfa.click('.gez[data-bolum=ayarlar]');
+  await sayfa.click('#bKaldir');
+  assert.equal(r.sorular.at(-1), 'VELİS bağlantısı kaldırılsın mı? Ürünleriniz silinmez.');
+  assert.deepEqual(await belgeBekle(r.p, 'urun-kaynak', (x) => !x.jeton), {});
+  assert.equal(await sayfa.isHidden('#bErp'), true);
+  assert.equal(await sayfa.isHidden('#bagli'), true);
+  assert.equal(await metin(sayfa, '#sonEsitleme'), '');
+  assert.equal((await belge(r.p, 'urunler')).length, 2);
+}));
 
 test('TARVİK: a code set in RAFLİN is used; saving a code syncs; silent every 10 minutes, never while administering', async () => {
   const ortam = { HTTPS_PROXY: `http://127.0.0.1:${vekilPort}`, https_proxy: '', NO_PROXY: '', no_proxy: '' };
