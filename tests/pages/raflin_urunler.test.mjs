@@ -9,72 +9,82 @@ let tarayici;
 before(async () => { tarayici = await tarayiciAc(); });
 after(() => tarayici?.close());
 
-test('add, edit, refuse and delete products', async () => {
-  const r = await raflinAc(tarayici);
-  const { sayfa } = r;
+// The shared fixture: RAFLİN on a list (empty or one product), the page's errors checked at the end.
+const CAY = { id: 'c', ad: 'Çay Rize 1000 g', barkod: '8690000000005', fiyat: 189.9, eski: 0, birim: 'g', miktar: 1000, adet: 1 };
+async function ile(urunler, fn) {
+  const r = await raflinAc(tarayici, urunler ? { belgeler: { urunler } } : undefined);
   try {
-    assert.equal(await metin(sayfa, '#bos b'), 'Henüz ürün yok');
-    await sayfa.keyboard.press('Control+n');
-    assert.equal(await metin(sayfa, '#dUrunBaslik'), 'Yeni ürün');
-    assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'uBarkod');
-    await sayfa.keyboard.type('869000000000');
-    assert.equal(await metin(sayfa, '#uBilgi'), 'EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005)');
-    await sayfa.fill('#uAd', 'Çay Rize 1000 g');
-    await sayfa.fill('#uMiktar', '1000');
-    await sayfa.selectOption('#uBirim', 'g');
-    await sayfa.fill('#uFiyat', '189,90');
-    assert.equal(await metin(sayfa, '#uBilgi'), 'EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005) · Birim fiyat: ₺189,90 / kg');
-    await sayfa.press('#uFiyat', 'Enter');
-    assert.equal(await sayfa.isHidden('#dUrun'), true);
-    assert.deepEqual(await bildirimler(sayfa), ['Ürün eklendi ve yazdırma için seçildi.']);
-    assert.deepEqual(await satirlar(sayfa), [['8690000000005', 'Çay Rize 1000 gyeni fiyat', '₺189,90', '₺189,90 / kg', '']]);
-    assert.deepEqual(await sayfa.$$eval('.sayac b', (e) => e.map((x) => x.textContent)), ['1', '1', '0', '1']);
-
-    // The same barcode on another product is refused with that product's name.
-    await sayfa.click('#bYeni');
-    await sayfa.fill('#uBarkod', '8690000000005');
-    await sayfa.fill('#uAd', 'Çay Filiz');
-    await sayfa.fill('#uFiyat', '99');
-    await sayfa.click('#uKaydet');
-    assert.equal((await bildirimler(sayfa)).at(-1), 'Bu barkod zaten kayıtlı: Çay Rize 1000 g');
-    assert.equal(await sayfa.isVisible('#dUrun'), true);
-    await sayfa.fill('#uAd', '   ');
-    await sayfa.click('#uKaydet');
-    assert.equal((await bildirimler(sayfa)).at(-1), 'Ürün adı ve fiyat zorunlu.');
-    await sayfa.keyboard.press('Escape');
-    assert.equal(await sayfa.isHidden('#dUrun'), true);
-
-    // Editing keeps its own barcode; a former price puts the product on discount.
-    await sayfa.click('#satirlar .duzenle');
-    assert.equal(await metin(sayfa, '#dUrunBaslik'), 'Ürünü düzenle');
-    assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'uFiyat');
-    assert.equal(await sayfa.inputValue('#uFiyat'), '189,90');
-    await sayfa.fill('#uFiyat', '159,90');
-    await sayfa.fill('#uEski', '189,90');
-    await sayfa.click('#uKaydet');
-    assert.equal((await bildirimler(sayfa)).at(-1), 'Ürün güncellendi.');
-    assert.deepEqual((await satirlar(sayfa))[0].slice(1, 3), ['Çay Rize 1000 gyeni fiyat%16 indirim', '₺189,90₺159,90']);
-    const kayit = await belgeBekle(r.p, 'urunler', (d) => d[0]?.fiyat === 159.9);
-    assert.deepEqual([kayit.length, kayit[0].barkod, kayit[0].eski, kayit[0].birim, kayit[0].miktar, kayit[0].adet], [1, '8690000000005', 189.9, 'g', 1000, 1]);
-
-    // Label count: whole numbers 1..99.
-    await sayfa.fill('#satirlar .adet-g', '150');
-    await sayfa.press('#satirlar .adet-g', 'Tab');
-    assert.equal(await sayfa.inputValue('#satirlar .adet-g'), '99');
-    await belgeBekle(r.p, 'urunler', (d) => d[0].adet === 99);
-
-    // Deleting from the dialog asks first.
-    await sayfa.dblclick('#satirlar td.ad');
-    await sayfa.click('#uSil');
-    assert.equal(r.sorular.at(-1), '“Çay Rize 1000 g” silinsin mi?');
-    await belgeBekle(r.p, 'urunler', (d) => d.length === 0);
-    assert.equal(await sayfa.isVisible('#bos'), true);
-    assert.equal(await metin(sayfa, '#sSecili'), '0');
+    await fn(r, r.sayfa);
     assert.deepEqual(r.hatalar, []);
   } finally {
     await r.kapat();
   }
-});
+}
+
+test('a product typed in: the check digit, the unit price, its row and the counters', () => ile(null, async (r, sayfa) => {
+  assert.equal(await metin(sayfa, '#bos b'), 'Henüz ürün yok');
+  await sayfa.keyboard.press('Control+n');
+  assert.equal(await metin(sayfa, '#dUrunBaslik'), 'Yeni ürün');
+  assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'uBarkod');
+  await sayfa.keyboard.type('869000000000');
+  assert.equal(await metin(sayfa, '#uBilgi'), 'EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005)');
+  await sayfa.fill('#uAd', 'Çay Rize 1000 g');
+  await sayfa.fill('#uMiktar', '1000');
+  await sayfa.selectOption('#uBirim', 'g');
+  await sayfa.fill('#uFiyat', '189,90');
+  assert.equal(await metin(sayfa, '#uBilgi'), 'EAN13 barkod geçerli (kontrol hanesiyle: 8690000000005) · Birim fiyat: ₺189,90 / kg');
+  await sayfa.press('#uFiyat', 'Enter');
+  assert.equal(await sayfa.isHidden('#dUrun'), true);
+  assert.deepEqual(await bildirimler(sayfa), ['Ürün eklendi ve yazdırma için seçildi.']);
+  assert.deepEqual(await satirlar(sayfa), [['8690000000005', 'Çay Rize 1000 gyeni fiyat', '₺189,90', '₺189,90 / kg', '']]);
+  assert.deepEqual(await sayfa.$$eval('.sayac b', (e) => e.map((x) => x.textContent)), ['1', '1', '0', '1']);
+  await belgeBekle(r.p, 'urunler', (d) => d.length === 1 && d[0].barkod === '8690000000005');
+}));
+
+test('the same barcode on another product, and an empty name, are refused', () => ile([CAY], async (r, sayfa) => {
+  await sayfa.click('#bYeni');
+  await sayfa.fill('#uBarkod', '8690000000005');
+  await sayfa.fill('#uAd', 'Çay Filiz');
+  await sayfa.fill('#uFiyat', '99');
+  await sayfa.click('#uKaydet');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Bu barkod zaten kayıtlı: Çay Rize 1000 g');
+  assert.equal(await sayfa.isVisible('#dUrun'), true);
+  await sayfa.fill('#uAd', '   ');
+  await sayfa.click('#uKaydet');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Ürün adı ve fiyat zorunlu.');
+  await sayfa.keyboard.press('Escape');
+  assert.equal(await sayfa.isHidden('#dUrun'), true);
+}));
+
+test('editing keeps its own barcode; a former price puts the product on discount', () => ile([CAY], async (r, sayfa) => {
+  await sayfa.click('#satirlar .duzenle');
+  assert.equal(await metin(sayfa, '#dUrunBaslik'), 'Ürünü düzenle');
+  assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'uFiyat');
+  assert.equal(await sayfa.inputValue('#uFiyat'), '189,90');
+  await sayfa.fill('#uFiyat', '159,90');
+  await sayfa.fill('#uEski', '189,90');
+  await sayfa.click('#uKaydet');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Ürün güncellendi.');
+  assert.deepEqual((await satirlar(sayfa))[0].slice(1, 3), ['Çay Rize 1000 gyeni fiyat%16 indirim', '₺189,90₺159,90']);
+  const kayit = await belgeBekle(r.p, 'urunler', (d) => d[0]?.fiyat === 159.9);
+  assert.deepEqual([kayit.length, kayit[0].barkod, kayit[0].eski, kayit[0].birim, kayit[0].miktar, kayit[0].adet], [1, '8690000000005', 189.9, 'g', 1000, 1]);
+}));
+
+test('a label count is a whole number 1..99', () => ile([CAY], async (r, sayfa) => {
+  await sayfa.fill('#satirlar .adet-g', '150');
+  await sayfa.press('#satirlar .adet-g', 'Tab');
+  assert.equal(await sayfa.inputValue('#satirlar .adet-g'), '99');
+  await belgeBekle(r.p, 'urunler', (d) => d[0].adet === 99);
+}));
+
+test('deleting from the dialog asks first', () => ile([CAY], async (r, sayfa) => {
+  await sayfa.dblclick('#satirlar td.ad');
+  await sayfa.click('#uSil');
+  assert.equal(r.sorular.at(-1), '“Çay Rize 1000 g” silinsin mi?');
+  await belgeBekle(r.p, 'urunler', (d) => d.length === 0);
+  assert.equal(await sayfa.isVisible('#bos'), true);
+  assert.equal(await metin(sayfa, '#sSecili'), '0');
+}));
 
 // Windows-1254 bytes of a text (the Turkish letters and ASCII only).
 function cp1254(s) {
