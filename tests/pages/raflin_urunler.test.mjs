@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc, belgeBekle, bildirimler, metin, satirlar, urunUret } from './yerel_sayfa.mjs';
+import { raflinAc, raflinIle, belgeBekle, bildirimler, metin, satirlar, urunUret } from './yerel_sayfa.mjs';
 
 let tarayici;
 before(async () => { tarayici = await tarayiciAc(); });
@@ -11,15 +11,7 @@ after(() => tarayici?.close());
 
 // The shared fixture: RAFLİN on a list (empty or one product), the page's errors checked at the end.
 const CAY = { id: 'c', ad: 'Çay Rize 1000 g', barkod: '8690000000005', fiyat: 189.9, eski: 0, birim: 'g', miktar: 1000, adet: 1 };
-async function ile(urunler, fn) {
-  const r = await raflinAc(tarayici, urunler ? { belgeler: { urunler } } : undefined);
-  try {
-    await fn(r, r.sayfa);
-    assert.deepEqual(r.hatalar, []);
-  } finally {
-    await r.kapat();
-  }
-}
+const ile = (urunler, fn) => raflinIle(tarayici, urunler ? { belgeler: { urunler } } : undefined, fn);
 
 test('a product typed in: the check digit, the unit price, its row and the counters', () => ile(null, async (r, sayfa) => {
   assert.equal(await metin(sayfa, '#bos b'), 'Henüz ürün yok');

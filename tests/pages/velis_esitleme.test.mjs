@@ -10,7 +10,7 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { tarayiciAc } from './tarayici.mjs';
-import { sayfaAc, raflinAc, belge, belgeBekle, bildirimler, metin } from './yerel_sayfa.mjs';
+import { sayfaAc, raflinIle, belge, belgeBekle, bildirimler, metin } from './yerel_sayfa.mjs';
 
 const KOK = new URL('../../', import.meta.url).pathname;
 const ALAN = (readFileSync(join(KOK, 'build/linux/CMakeCache.txt'), 'utf8').match(/^ORVIKA_ALAN:STRING=(.*)$/m) || [])[1] || 'orvika.example';
@@ -52,7 +52,7 @@ const istekSayisi = () => (existsSync(join(erp, 'istekler.jsonl')) ? readFileSyn
 
 // The shared fixture: RAFLİN with one product, its clock in the test's hands, the proxy to the service.
 const CAY = [{ id: 'a', ad: 'Çay', barkod: '8690000000012', fiyat: 180, eski: 0, birim: 'kg', adet: 1, basildi: 9, fiyatTarih: 1 }];
-const raflin = () => raflinAc(tarayici, { belgeler: { urunler: CAY }, saat: true, ortam: { HTTPS_PROXY: `http://127.0.0.1:${vekilPort}`, https_proxy: '', NO_PROXY: '', no_proxy: '' } });
+
 // Connects as the user does (a good code in the settings) and returns the record once it is on disk.
 async function baglan(r) {
   await r.sayfa.click('.gez[data-bolum=ayarlar]');
@@ -60,15 +60,7 @@ async function baglan(r) {
   await r.sayfa.click('#bEsitle');
   return belgeBekle(r.p, 'urun-kaynak', (x) => x.firma !== undefined);
 }
-async function ile(fn) {
-  const r = await raflin();
-  try {
-    await fn(r);
-    assert.deepEqual(r.hatalar, []);
-  } finally {
-    await r.kapat();
-  }
-}
+const ile = (fn) => raflinIle(tarayici, { belgeler: { urunler: CAY }, saat: true, ortam: { HTTPS_PROXY: `http://127.0.0.1:${vekilPort}`, https_proxy: '', NO_PROXY: '', no_proxy: '' } }, fn);
 
 test('VELİS: codes of the wrong form are refused in the page, a code the service refuses is named', () => ile(async (r) => {
   const { sayfa } = r;

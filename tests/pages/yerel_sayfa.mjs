@@ -1,4 +1,5 @@
 // The local programs (RAFLİN, TARVİK) in headless Chromium through the portable host, with the real native store.
+import assert from 'node:assert/strict';
 import { readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { programBaslat } from './program.mjs';
@@ -21,6 +22,18 @@ export async function sayfaAc(tarayici, ad, secenek = {}) {
     p, sayfa, sorular, hatalar,
     async kapat(o) { await sayfa.close(); await p.kapat(o); },
   };
+}
+
+// raflinIle(browser, options, fn) → fn(r, page) on a RAFLİN of its own, then no page error may
+// have happened; the program is closed in any case. One behaviour per test over a shared fixture.
+export async function raflinIle(tarayici, secenek, fn) {
+  const r = await raflinAc(tarayici, secenek);
+  try {
+    await fn(r, r.sayfa);
+    assert.deepEqual(r.hatalar, []);
+  } finally {
+    await r.kapat();
+  }
 }
 
 export function belge(p, ad) {
