@@ -1,6 +1,6 @@
 // Where the edit's long tasks go: the same edit as raflin_bench.mjs under a Chromium trace; every
 // main-thread task over 50 ms is listed with the script functions and collections inside it.
-// Usage: node bench/iz.mjs   (after `cmake --build --preset linux`)
+// Usage: node bench/iz.mjs   (after `cmake --build --preset linux`); IZ_INCE=1 lists events down to 0.1 ms
 import { tarayiciAc } from '../tests/pages/tarayici.mjs';
 import { programBaslat } from '../tests/pages/program.mjs';
 import { duzenle } from './duzenleme.mjs';
