@@ -9,6 +9,12 @@
 #include "ortak/gunluk.hpp"
 #include "ortak/hata.hpp"
 
+// The system's own window behind a host: an HWND in the native window, the WebView itself in the
+// portable host. The type is never completed, so no other pointer passes for it; only the
+// host's own files convert it (hwnd/kolu on Windows, webView/kolu in the portable host).
+struct YerelPencere;
+using PencereKolu = YerelPencere*;
+
 enum class Hint { SizeNormal = 0, SizeFixed = 1, SizeMinimum = 2, SizeMaximum = 3 };
 
 struct HostOptions {
@@ -27,7 +33,7 @@ struct HostOptions {
     bool Kiosk = false;
     bool YalnizAdres = false;
     // Called once after the window is made and before it is shown; true: it has shown and placed it.
-    std::function<bool(void* pencere)> BeforeShow;
+    std::function<bool(PencereKolu pencere)> BeforeShow;
 };
 
 class WebView {
@@ -50,7 +56,7 @@ public:
     // the window then waits for the page at most about a second. Only the native window needs
     // it: the portable host's page sees its own closing.
     virtual void KapanisBetigi(const std::string&) {}
-    virtual void* Window() = 0;
+    virtual PencereKolu Window() = 0;
 };
 
 // Binds one of the program's own names. Those are constants, so a refusal is a fault of the

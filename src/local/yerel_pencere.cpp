@@ -56,7 +56,7 @@ void yerelPencere(const uygulama& program, const std::string& baslik, bool yalni
     PencereIstegi istek{anahtar, "", baslik, 1366, 860, true};
     istek.kiosk = anahtar == "tarvik";
     istek.yalnizAdres = yalnizAdres;
-    pencere(istek, [anahtar](WebView& w, void* hwnd, const std::shared_ptr<DurSinyali>& kapandi) {
+    pencere(istek, [anahtar](WebView& w, PencereKolu pen, const std::shared_ptr<DurSinyali>& kapandi) {
         WebView* wv = &w;
         bagla(w, "ovVeri", baglama([](std::string ad) { return veriOku(ad).degerYa(""); }));
         bagla(w, "ovVeriYaz", baglama([](std::string ad, std::string icerik) { return !veriYaz(ad, icerik); }));
@@ -79,11 +79,11 @@ void yerelPencere(const uygulama& program, const std::string& baslik, bool yalni
         w.SetHtml(yerelSayfa(anahtar));
         if (anahtar == "tarvik") {
             // A window closed within this second is gone before the task wakes: it then does nothing.
-            std::thread([wv, hwnd, kapandi] {
+            std::thread([wv, pen, kapandi] {
                 if (kapandi->bekle(900)) return;
-                (void)kapandi->durmadiysa([wv, hwnd] {
-                    wv->Dispatch([hwnd] {
-                        if (!tamEkranMi()) tamEkranDegistir(hwnd);
+                (void)kapandi->durmadiysa([wv, pen] {
+                    wv->Dispatch([pen] {
+                        if (!tamEkranMi()) tamEkranDegistir(pen);
                     });
                 });
             }).detach();

@@ -50,10 +50,10 @@ void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
         return;
     }
     WebView* wv = w.get();
-    void* hwnd = w->Window();
+    const PencereKolu pen = w->Window();
     w->SetSize(900, 600, Hint::SizeMinimum);
-    koyuBaslik(hwnd);
-    simgeAta(hwnd, anahtar);
+    koyuBaslik(pen);
+    simgeAta(pen, anahtar);
 
     bagla(*w, "ovDisAc", baglama([](std::string a) {
         if (const auto d = disAdresi(a)) disariAc(*d);
@@ -61,18 +61,18 @@ void pencere(const PencereIstegi& istek, const EkBaglamalar& ek) {
     bagla(*w, "ovBaslik",
           baglama([wv, baslik](std::string t) { wv->Dispatch([wv, yeni = sayfaBasligi(t, baslik)] { wv->SetTitle(yeni); }); }));
     // Bindings run on the UI thread, so the toggle is done directly.
-    bagla(*w, "ovTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
-    bagla(*w, "velisTamEkran", baglama([hwnd] { return tamEkranDegistir(hwnd); }));
+    bagla(*w, "ovTamEkran", baglama([pen] { return tamEkranDegistir(pen); }));
+    bagla(*w, "velisTamEkran", baglama([pen] { return tamEkranDegistir(pen); }));
     bagla(*w, "velisTamEkranMi", baglama([] { return tamEkranMi(); }));
-    bagla(*w, "ovKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
-    bagla(*w, "velisKucult", baglama([wv, hwnd] { wv->Dispatch([hwnd] { kucult(hwnd); }); }));
+    bagla(*w, "ovKucult", baglama([wv, pen] { wv->Dispatch([pen] { kucult(pen); }); }));
+    bagla(*w, "velisKucult", baglama([wv, pen] { wv->Dispatch([pen] { kucult(pen); }); }));
     bagla(*w, "velisTema", baglama([](bool, std::string) {}));  // the title bar stays dark
     bagla(*w, "velisSurum", baglama([] { return "ORVİKA Masaüstü " + std::string(surum); }));
 
     w->Init(entegrasyonBetigi());
     const auto dur = std::make_shared<DurSinyali>();
-    if (ek) ek(*w, hwnd, dur);
-    yerlesimIzle(anahtar, hwnd, dur);
+    if (ek) ek(*w, pen, dur);
+    yerlesimIzle(anahtar, pen, dur);
     if (!istek.adres.empty()) w->Navigate(istek.adres);
     w->Run();
     dur->kaldir();

@@ -9,7 +9,7 @@
 // Called once on the UI thread, after the standard bindings and the integration script and
 // before the page is loaded: adds functions and content of the caller's own. `kapandi` is raised
 // before the window is destroyed, for tasks that outlive the call.
-using EkBaglamalar = std::function<void(WebView& w, void* pencere, const std::shared_ptr<DurSinyali>& kapandi)>;
+using EkBaglamalar = std::function<void(WebView& w, PencereKolu pencere, const std::shared_ptr<DurSinyali>& kapandi)>;
 
 // What a window is asked to be: the one request that travels from the dispatch to the host.
 struct PencereIstegi {

@@ -8,16 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "host/webview.hpp"
+
 // Toggles full screen; true when the window is now in full screen. UI thread only.
-bool tamEkranDegistir(void* pencere);
+bool tamEkranDegistir(PencereKolu pencere);
 // The process's full-screen flag (read by the placement watcher from its own thread).
 bool tamEkranMi();
-void koyuBaslik(void* pencere);
-void simgeAta(void* pencere, const std::string& anahtar);
-void kucult(void* pencere);
+void koyuBaslik(PencereKolu pencere);
+void simgeAta(PencereKolu pencere, const std::string& anahtar);
+void kucult(PencereKolu pencere);
 
 // The placement restore step for a window key, for HostOptions::BeforeShow.
-std::function<bool(void*)> yerlesimYukle(const std::string& anahtar);
+std::function<bool(PencereKolu)> yerlesimYukle(const std::string& anahtar);
 
 // Stop signal of the placement watcher: raised once by the UI thread.
 class DurSinyali {
@@ -48,7 +50,7 @@ private:
 };
 // Starts the watcher on a task of its own; it writes the placement file every `periyotMs`
 // when the placement changed, and ends within one period of the stop signal.
-void yerlesimIzle(const std::string& anahtar, void* pencere, std::shared_ptr<DurSinyali> dur, int periyotMs = 3000);
+void yerlesimIzle(const std::string& anahtar, PencereKolu pencere, std::shared_ptr<DurSinyali> dur, int periyotMs = 3000);
 
 // Opens an address with the user's default handler (browser, mail, telephone); not waited for.
 void disariAc(const std::string& adres);

@@ -3,6 +3,7 @@
 // window, which is full screen already).
 #include <atomic>
 
+#include "host/browser/tarayici.hpp"
 #include "host/webview.hpp"
 #include "ortak/surec.hpp"
 #include "window/pencere_islemleri.hpp"
@@ -11,18 +12,18 @@ namespace {
 std::atomic<bool> tamEkran{false};
 }
 
-bool tamEkranDegistir(void* pencere) {
+bool tamEkranDegistir(PencereKolu pencere) {
     const bool yeni = !tamEkran.load();
     tamEkran.store(yeni);
-    static_cast<WebView*>(pencere)->Eval(
+    pencereWebView(pencere)->Eval(
         yeni ? "document.documentElement.requestFullscreen && document.documentElement.requestFullscreen().catch(function () {})"
              : "document.fullscreenElement && document.exitFullscreen().catch(function () {})");
     return yeni;
 }
 bool tamEkranMi() { return tamEkran.load(); }
-void koyuBaslik(void*) {}
-void simgeAta(void*, const std::string&) {}
-void kucult(void*) {}
-std::function<bool(void*)> yerlesimYukle(const std::string&) { return {}; }
-void yerlesimIzle(const std::string&, void*, std::shared_ptr<DurSinyali>, int) {}
+void koyuBaslik(PencereKolu) {}
+void simgeAta(PencereKolu, const std::string&) {}
+void kucult(PencereKolu) {}
+std::function<bool(PencereKolu)> yerlesimYukle(const std::string&) { return {}; }
+void yerlesimIzle(const std::string&, PencereKolu, std::shared_ptr<DurSinyali>, int) {}
 void disariAc(const std::string& adres) { (void)surecBaslat("xdg-open", {adres}); }

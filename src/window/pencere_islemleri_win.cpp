@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "host/pencere_kolu_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/gomulu.hpp"
 #include "ortak/surec.hpp"
@@ -20,8 +21,8 @@ WINDOWPLACEMENT kayitliYerlesim{};
 
 }  // namespace
 
-bool tamEkranDegistir(void* p) {
-    const HWND h = static_cast<HWND>(p);
+bool tamEkranDegistir(PencereKolu p) {
+    const HWND h = pencereHwnd(p);
     if (!tamEkran.load()) {
         kayitliStil = GetWindowLongPtrW(h, GWL_STYLE);
         kayitliYerlesim = {};
@@ -46,14 +47,14 @@ bool tamEkranDegistir(void* p) {
 
 bool tamEkranMi() { return tamEkran.load(); }
 
-void koyuBaslik(void* p) {
+void koyuBaslik(PencereKolu p) {
     using DwmFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
     static const DwmFn fn = [] {
         const HMODULE m = LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         return m ? reinterpret_cast<DwmFn>(reinterpret_cast<void*>(GetProcAddress(m, "DwmSetWindowAttribute"))) : nullptr;
     }();
     if (!fn) return;
-    const HWND h = static_cast<HWND>(p);
+    const HWND h = pencereHwnd(p);
     const DWORD koyu = 1, zemin = 2101515, yazi = 16116710;
     fn(h, 20, &koyu, 4);   // DWMWA_USE_IMMERSIVE_DARK_MODE
     fn(h, 19, &koyu, 4);   // its number before Windows 10 20H1
@@ -61,7 +62,7 @@ void koyuBaslik(void* p) {
     fn(h, 36, &yazi, 4);   // DWMWA_TEXT_COLOR
 }
 
-void simgeAta(void* p, const std::string& anahtar) {
+void simgeAta(PencereKolu p, const std::string& anahtar) {
     std::string yol = yolBirlestir({kurulumKlasoru(), "simge", anahtar + ".ico"});
     const auto g = genis(yol);
     if (!g || GetFileAttributesW(g->c_str()) == INVALID_FILE_ATTRIBUTES) {
@@ -81,10 +82,10 @@ void simgeAta(void* p, const std::string& anahtar) {
     for (const auto& c : ciftler) {
         // Loaded once and kept for the life of the process.
         const HANDLE simge = LoadImageW(nullptr, dosya->c_str(), IMAGE_ICON, c.boyut, c.boyut, LR_LOADFROMFILE);
-        if (simge) SendMessageW(static_cast<HWND>(p), WM_SETICON, c.tur, reinterpret_cast<LPARAM>(simge));
+        if (simge) SendMessageW(pencereHwnd(p), WM_SETICON, c.tur, reinterpret_cast<LPARAM>(simge));
     }
 }
 
-void kucult(void* p) { ShowWindow(static_cast<HWND>(p), SW_MINIMIZE); }
+void kucult(PencereKolu p) { ShowWindow(pencereHwnd(p), SW_MINIMIZE); }
 
 void disariAc(const std::string& adres) { (void)surecBaslat("rundll32", {"url.dll,FileProtocolHandler", adres}); }

@@ -2,13 +2,14 @@
 
 #include <thread>
 
+#include "host/pencere_kolu_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/klasor.hpp"
 #include "window/pencere_islemleri.hpp"
 #include "window/yerlesim.hpp"
 
-std::function<bool(void*)> yerlesimYukle(const std::string& anahtar) {
-    return [anahtar](void* p) {
+std::function<bool(PencereKolu)> yerlesimYukle(const std::string& anahtar) {
+    return [anahtar](PencereKolu p) {
         const auto metin = dosyaOku(yerlesimDosyasi(anahtar));
         if (metin.hata()) return false;
         const auto y = yerlesimCoz(metin.deger());
@@ -19,7 +20,7 @@ std::function<bool(void*)> yerlesimYukle(const std::string& anahtar) {
         wp.length = sizeof wp;
         wp.showCmd = (*y)[0] == 3 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
         wp.rcNormalPosition = r;
-        return SetWindowPlacement(static_cast<HWND>(p), &wp) != FALSE;
+        return SetWindowPlacement(pencereHwnd(p), &wp) != FALSE;
     };
 }
 
@@ -37,8 +38,8 @@ void yerlesimKaydet(const std::string& anahtar, HWND h, std::string& sonYazilan)
     (void)dosyaYaz(yerlesimDosyasi(anahtar), metin);
 }
 
-void yerlesimIzle(const std::string& anahtar, void* p, std::shared_ptr<DurSinyali> dur, int periyotMs) {
-    std::thread([anahtar, h = static_cast<HWND>(p), dur, periyotMs] {
+void yerlesimIzle(const std::string& anahtar, PencereKolu p, std::shared_ptr<DurSinyali> dur, int periyotMs) {
+    std::thread([anahtar, h = pencereHwnd(p), dur, periyotMs] {
         std::string son;
         while (!dur->bekle(periyotMs)) yerlesimKaydet(anahtar, h, son);
     }).detach();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "host/pencere_kolu_win.hpp"
 #include "host/webview.hpp"
 #include "host/webview2/yukleyici.hpp"
 #include "ortak/klasor.hpp"
@@ -37,7 +38,7 @@ protected:
         EXPECT_TRUE(w);
         return w;
     }
-    HWND hwnd(WebView& w) { return static_cast<HWND>(w.Window()); }
+    HWND hwnd(WebView& w) { return pencereHwnd(w.Window()); }
     // Runs the loop until the queued work has run.
     void calistir(WebView& w) {
         w.Dispatch([&w] { w.Terminate(); });
@@ -192,9 +193,9 @@ TEST_F(Pencere, BeforeShowGosterirseShowWindowYok) {
     auto o = secenekler();
     int cagri = 0;
     HWND verilen = nullptr;
-    o.BeforeShow = [&](void* p) {
+    o.BeforeShow = [&](PencereKolu p) {
         ++cagri;
-        verilen = static_cast<HWND>(p);
+        verilen = pencereHwnd(p);
         return true;
     };
     o.Maximized = true;
@@ -205,7 +206,7 @@ TEST_F(Pencere, BeforeShowGosterirseShowWindowYok) {
 
     auto o2 = secenekler();
     o2.Maximized = true;
-    o2.BeforeShow = [](void*) { return false; };
+    o2.BeforeShow = [](PencereKolu) { return false; };
     auto w2 = yap(o2);
     EXPECT_TRUE(IsWindowVisible(hwnd(*w2)));
     EXPECT_TRUE(IsZoomed(hwnd(*w2)));

@@ -3,15 +3,15 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { tarayiciAc } from './tarayici.mjs';
-import { raflinAc, raflinIle, belgeBekle, bildirimler, metin, satirlar, urunUret } from './yerel_sayfa.mjs';
+import { raflinIle, belgeBekle, bildirimler, metin, satirlar, urunUret } from './yerel_sayfa.mjs';
 
 let tarayici;
 before(async () => { tarayici = await tarayiciAc(); });
 after(() => tarayici?.close());
 
-// The shared fixture: RAFLİN on a list (empty or one product), the page's errors checked at the end.
+// The shared fixture: RAFLİN on a list (or none), the page's errors checked at the end.
 const CAY = { id: 'c', ad: 'Çay Rize 1000 g', barkod: '8690000000005', fiyat: 189.9, eski: 0, birim: 'g', miktar: 1000, adet: 1 };
-const ile = (urunler, fn) => raflinIle(tarayici, urunler ? { belgeler: { urunler } } : undefined, fn);
+const ile = (urunler, fn, belgeler = {}) => raflinIle(tarayici, urunler ? { belgeler: { urunler, ...belgeler } } : undefined, fn);
 
 test('a product typed in: the check digit, the unit price, its row and the counters', () => ile(null, async (r, sayfa) => {
   assert.equal(await metin(sayfa, '#bos b'), 'Henüz ürün yok');
@@ -84,10 +84,8 @@ function cp1254(s) {
   return Buffer.from([...s].map((c) => tr[c] ?? c.charCodeAt(0)));
 }
 
-test('import pasted text and a Windows-1254 file; export and import again', async () => {
-  const r = await raflinAc(tarayici, { belgeler: { urunler: urunUret(1, 'Şeker', { barkod: '8690000000012', birim: 'kg', miktar: 1 }) } });
-  const { sayfa } = r;
-  try {
+test('import of pasted text: new products added, known barcodes repriced, units read, nothing selected', () =>
+  ile(urunUret(1, 'Şeker', { barkod: '8690000000012', birim: 'kg', miktar: 1 }), async (r, sayfa) => {
     await sayfa.click('#bIce');
     assert.equal(await metin(sayfa, '#iOnizleme'), 'Henüz okunacak satır yok.');
     assert.equal(await sayfa.isDisabled('#iAktar'), true);
@@ -95,69 +93,79 @@ test('import pasted text and a Windows-1254 file; export and import again', asyn
     assert.equal(await metin(sayfa, '#iOnizleme'), '2 satır okundu · 1 yeni ürün · 1 güncelleme. İlk satır: Şeker Küp · ₺64,50');
     await sayfa.click('#iAktar');
     assert.equal((await bildirimler(sayfa)).at(-1), '1 ürün eklendi, 1 ürünün fiyatı güncellendi.');
-    let d = await belgeBekle(r.p, 'urunler', (x) => x.length === 2);
+    const d = await belgeBekle(r.p, 'urunler', (x) => x.length === 2);
     assert.deepEqual(d.map((u) => [u.ad, u.fiyat, u.birim, u.miktar]), [['Şeker Küp', 64.5, 'kg', 1], ['Çay Rize', 189.9, 'g', 1000]]);
-    assert.equal(await metin(sayfa, '#sSecili'), '0');   // imported products are not selected
-
-    // A spreadsheet saved by Turkish Windows: Windows-1254 bytes, semicolons.
-    await sayfa.click('#bIce');
-    assert.equal(await sayfa.inputValue('#iMetin'), '');
-    await sayfa.setInputFiles('#iDosya', { name: 'stok.csv', mimeType: 'text/csv',
-      buffer: cp1254('Barkod;Ürün adı;Fiyat;Menşe;Kategori\r\n4006381333931;Işıklı Çocuk Güneş Gözlüğü;249,00;;Aksesuar\r\n') });
-    await sayfa.waitForFunction(() => document.getElementById('iMetin').value.includes('Işıklı'));
-    assert.match(await metin(sayfa, '#iOnizleme'), /^1 satır okundu · 1 yeni ürün · 0 güncelleme\. İlk satır: Işıklı Çocuk Güneş Gözlüğü · ₺249,00$/);
-    await sayfa.click('#iAktar');
-    d = await belgeBekle(r.p, 'urunler', (x) => x.length === 3);
-    assert.deepEqual([d[2].ad, d[2].kategori], ['Işıklı Çocuk Güneş Gözlüğü', 'Aksesuar']);
-
-    // Export, delete everything, import the exported file: the same list comes back.
-    await sayfa.click('#bDisa');
-    await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld')].some((b) => b.textContent.startsWith('Kaydedildi: ')));
-    const yol = (await bildirimler(sayfa)).find((b) => b.startsWith('Kaydedildi: ')).slice('Kaydedildi: '.length);
-    assert.match(yol, /\/ORVİKA\/urunler-\d{4}-\d\d-\d\d\.csv$/);
-    const csv = readFileSync(yol);
-    assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
-    await sayfa.click('.gez[data-bolum=ayarlar]');
-    await sayfa.click('#bHepsiniSil');
-    assert.equal(r.sorular.at(-1), 'Tüm ürünler (3) silinsin mi? Bu işlem geri alınamaz.');
-    await belgeBekle(r.p, 'urunler', (x) => x.length === 0);
-    await sayfa.click('.gez[data-bolum=urunler]');
-    await sayfa.click('#bIce');
-    await sayfa.setInputFiles('#iDosya', { name: 'geri.csv', mimeType: 'text/csv', buffer: csv });
-    await sayfa.waitForFunction(() => document.getElementById('iMetin').value.includes('Işıklı'));
-    await sayfa.click('#iAktar');
-    const geri = await belgeBekle(r.p, 'urunler', (x) => x.length === 3);
-    const ozet = (l) => l.map((u) => [u.barkod, u.ad, u.fiyat, u.birim, u.miktar, u.kategori || '']);
-    assert.deepEqual(ozet(geri), ozet(d));
-    assert.deepEqual(r.hatalar, []);
-  } finally {
-    await r.kapat();
-  }
-});
-
-test('600-row cap, select all over the filtered list, bulk price, Delete', async () => {
-  const urunler = [...urunUret(601, 'Makarna'), { id: 'x', ad: 'Zeytin', barkod: '', fiyat: 50, eski: 0, birim: 'adet', adet: 1, basildi: 5, fiyatTarih: 1 }];
-  const r = await raflinAc(tarayici, { belgeler: { urunler, 'etiket-ayar': { yuv: '0.9' } } });
-  const { sayfa } = r;
-  try {
-    assert.equal(await sayfa.$$eval('#satirlar tr[data-id]', (e) => e.length), 600);
-    assert.equal(await metin(sayfa, '#satirlar tr.sinir'), 'İlk 600 ürün gösteriliyor — aramayı daraltın (602 sonuç).');
-    await sayfa.keyboard.press('/');
-    assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'ara');
-    await sayfa.keyboard.type('MAKARNA');
-    await sayfa.waitForFunction(() => document.querySelector('#satirlar tr.sinir')?.textContent.includes('601 sonuç'));
-    assert.equal(await sayfa.$$eval('#satirlar tr[data-id]', (e) => e.length), 600);
-    await sayfa.check('#hepsi');
-    assert.equal(await metin(sayfa, '#sSecili'), '601');   // the whole filtered list, not only the rows drawn
-    await sayfa.uncheck('#hepsi');
     assert.equal(await metin(sayfa, '#sSecili'), '0');
-    assert.equal(await sayfa.isDisabled('#bToplu'), true);
+  }));
 
+test('import of a spreadsheet saved by Turkish Windows: Windows-1254 bytes, semicolons', () => ile(null, async (r, sayfa) => {
+  await sayfa.click('#bIce');
+  await sayfa.setInputFiles('#iDosya', { name: 'stok.csv', mimeType: 'text/csv',
+    buffer: cp1254('Barkod;Ürün adı;Fiyat;Menşe;Kategori\r\n4006381333931;Işıklı Çocuk Güneş Gözlüğü;249,00;;Aksesuar\r\n') });
+  await sayfa.waitForFunction(() => document.getElementById('iMetin').value.includes('Işıklı'));
+  assert.match(await metin(sayfa, '#iOnizleme'), /^1 satır okundu · 1 yeni ürün · 0 güncelleme\. İlk satır: Işıklı Çocuk Güneş Gözlüğü · ₺249,00$/);
+  await sayfa.click('#iAktar');
+  const d = await belgeBekle(r.p, 'urunler', (x) => x.length === 1);
+  assert.deepEqual([d[0].ad, d[0].barkod, d[0].fiyat, d[0].kategori], ['Işıklı Çocuk Güneş Gözlüğü', '4006381333931', 249, 'Aksesuar']);
+}));
+
+const LISTE = [
+  { id: 's', ad: 'Şeker Küp', barkod: '8690000000012', fiyat: 64.5, eski: 0, birim: 'kg', miktar: 1, adet: 1 },
+  CAY,
+  { id: 'g', ad: 'Işıklı Çocuk Güneş Gözlüğü', barkod: '4006381333931', fiyat: 249, eski: 0, birim: 'adet', adet: 1, kategori: 'Aksesuar' },
+];
+test('export, delete everything, import the exported file: the same list comes back', () => ile(LISTE, async (r, sayfa) => {
+  await sayfa.click('#bDisa');
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('#bildirim .bld')].some((b) => b.textContent.startsWith('Kaydedildi: ')));
+  const yol = (await bildirimler(sayfa)).find((b) => b.startsWith('Kaydedildi: ')).slice('Kaydedildi: '.length);
+  assert.match(yol, /\/ORVİKA\/urunler-\d{4}-\d\d-\d\d\.csv$/);
+  const csv = readFileSync(yol);
+  assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  await sayfa.click('.gez[data-bolum=ayarlar]');
+  await sayfa.click('#bHepsiniSil');
+  assert.equal(r.sorular.at(-1), 'Tüm ürünler (3) silinsin mi? Bu işlem geri alınamaz.');
+  await belgeBekle(r.p, 'urunler', (x) => x.length === 0);
+  await sayfa.click('.gez[data-bolum=urunler]');
+  await sayfa.click('#bIce');
+  await sayfa.setInputFiles('#iDosya', { name: 'geri.csv', mimeType: 'text/csv', buffer: csv });
+  await sayfa.waitForFunction(() => document.getElementById('iMetin').value.includes('Işıklı'));
+  await sayfa.click('#iAktar');
+  const geri = await belgeBekle(r.p, 'urunler', (x) => x.length === 3);
+  const ozet = (l) => l.map((u) => [u.barkod, u.ad, u.fiyat, u.birim, u.miktar || 0, u.kategori || '']);
+  assert.deepEqual(ozet(geri), ozet(LISTE));
+}));
+
+// 601 products of one name and one of another: more than the 600 rows drawn.
+const ZEYTIN = { id: 'x', ad: 'Zeytin', barkod: '', fiyat: 50, eski: 0, birim: 'adet', adet: 1, basildi: 5, fiyatTarih: 1 };
+const COK = [...urunUret(601, 'Makarna'), ZEYTIN];
+
+test('at most 600 rows are drawn, with a note of how many results there are; "/" goes to the search', () => ile(COK, async (r, sayfa) => {
+  assert.equal(await sayfa.$$eval('#satirlar tr[data-id]', (e) => e.length), 600);
+  assert.equal(await metin(sayfa, '#satirlar tr.sinir'), 'İlk 600 ürün gösteriliyor — aramayı daraltın (602 sonuç).');
+  await sayfa.keyboard.press('/');
+  assert.equal(await sayfa.evaluate(() => document.activeElement.id), 'ara');
+  await sayfa.keyboard.type('MAKARNA');
+  await sayfa.waitForFunction(() => document.querySelector('#satirlar tr.sinir')?.textContent.includes('601 sonuç'));
+  assert.equal(await sayfa.$$eval('#satirlar tr[data-id]', (e) => e.length), 600);
+}));
+
+test('"select all" takes the whole filtered list, not only the rows drawn', () => ile(COK, async (r, sayfa) => {
+  await sayfa.fill('#ara', 'makarna');
+  await sayfa.waitForFunction(() => document.querySelector('#satirlar tr.sinir')?.textContent.includes('601 sonuç'));
+  await sayfa.check('#hepsi');
+  assert.equal(await metin(sayfa, '#sSecili'), '601');
+  await sayfa.uncheck('#hepsi');
+  assert.equal(await metin(sayfa, '#sSecili'), '0');
+  assert.equal(await sayfa.isDisabled('#bToplu'), true);
+}));
+
+test('a bulk discount over a selection made across two searches: previewed, rounded to the shop\'s ending, counted', () =>
+  ile([...urunUret(12, 'Makarna'), ZEYTIN], async (r, sayfa) => {
     await sayfa.fill('#ara', 'zeytin');
     await sayfa.waitForFunction(() => document.querySelectorAll('#satirlar tr[data-id]').length === 1);
     await sayfa.check('#satirlar .sec');
     await sayfa.fill('#ara', 'makarna 1');
-    await sayfa.waitForFunction(() => document.querySelectorAll('#satirlar tr[data-id]').length === 111);
+    await sayfa.waitForFunction(() => document.querySelectorAll('#satirlar tr[data-id]').length === 4);
     await sayfa.check('#satirlar tr[data-id="u1"] .sec');
     assert.equal(await sayfa.isChecked('#hepsi'), false);
     await sayfa.click('#bToplu');
@@ -171,21 +179,21 @@ test('600-row cap, select all over the filtered list, bulk price, Delete', async
     await sayfa.selectOption('#tIslem', 'indirim');
     await sayfa.click('#tUygula');
     assert.equal((await bildirimler(sayfa)).at(-1), '2 ürünün fiyatı güncellendi. Etiketleri “Fiyatı değişenler” ile basabilirsiniz.');
-    let d = await belgeBekle(r.p, 'urunler', (x) => x[0].fiyat === 8.9);
-    assert.deepEqual([d[0].eski, d[601].fiyat, d[601].eski, d[1].fiyat], [10, 40.9, 50, 11]);
+    const d = await belgeBekle(r.p, 'urunler', (x) => x[0].fiyat === 8.9);
+    assert.deepEqual([d[0].eski, d[12].fiyat, d[12].eski, d[1].fiyat], [10, 40.9, 50, 11]);
     assert.equal(await metin(sayfa, '#sIndirim'), '2');
     assert.equal(await metin(sayfa, '#sDegisen'), '2');
+  }, { 'etiket-ayar': { yuv: '0.9' } }));
 
-    // Delete works from outside a field, asks, and the selection empties.
+test('Delete outside a field deletes the selection after asking, and the selection empties', () =>
+  ile([CAY, ZEYTIN, ...urunUret(1, 'Makarna')], async (r, sayfa) => {
+    await sayfa.check('#satirlar tr[data-id="c"] .sec');
+    await sayfa.check('#satirlar tr[data-id="x"] .sec');
     await sayfa.click('.sayaclar');
     await sayfa.keyboard.press('Delete');
     assert.equal(r.sorular.at(-1), '2 seçili ürün silinsin mi?');
-    d = await belgeBekle(r.p, 'urunler', (x) => x.length === 600);
-    assert.equal(d.some((u) => u.id === 'u1' || u.id === 'x'), false);
+    const d = await belgeBekle(r.p, 'urunler', (x) => x.length === 1);
+    assert.equal(d[0].id, 'u1');
     assert.equal(await metin(sayfa, '#sSecili'), '0');
-    assert.equal(await metin(sayfa, '#rUrun'), '600');
-    assert.deepEqual(r.hatalar, []);
-  } finally {
-    await r.kapat();
-  }
-});
+    assert.equal(await metin(sayfa, '#rUrun'), '1');
+  }));

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "host/pencere_kolu_win.hpp"
 #include "host/webview2/yukleyici.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/klasor.hpp"
@@ -29,8 +30,8 @@ struct Calisma {
         (void)GetInstalledVersion();
         sahte = SahteCalismaZamani();
         sahte.temizle();
-        pencere(PencereIstegi{"velis", adres, "VELİS", 1440, 900}, [&](WebView& w, void* h, const std::shared_ptr<DurSinyali>&) {
-            hwnd = static_cast<HWND>(h);
+        pencere(PencereIstegi{"velis", adres, "VELİS", 1440, 900}, [&](WebView& w, PencereKolu h, const std::shared_ptr<DurSinyali>&) {
+            hwnd = pencereHwnd(h);
             w.Dispatch([&, mesajlar] {
                 for (const auto& m : mesajlar) sahte.mesajGonder(m);
             });

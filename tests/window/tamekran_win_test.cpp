@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "host/pencere_kolu_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/klasor.hpp"
 #include "ortak/yol.hpp"
@@ -36,12 +37,12 @@ bool esit(const RECT& a, const RECT& b) { return a.left == b.left && a.top == b.
 TEST(TamEkran, NormalPencereTamYerineDoner) {
     const HWND h = yeniPencere();
     const RECT once = dikdortgen(h);
-    ASSERT_TRUE(tamEkranDegistir(h));
+    ASSERT_TRUE(tamEkranDegistir(pencereKolu(h)));
     EXPECT_TRUE(tamEkranMi());
     const RECT tam = dikdortgen(h);
     EXPECT_TRUE(esit(tam, RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
     EXPECT_FALSE(GetWindowLongPtrW(h, GWL_STYLE) & WS_CAPTION);
-    EXPECT_FALSE(tamEkranDegistir(h));
+    EXPECT_FALSE(tamEkranDegistir(pencereKolu(h)));
     EXPECT_FALSE(tamEkranMi());
     EXPECT_TRUE(esit(dikdortgen(h), once));
     EXPECT_TRUE(GetWindowLongPtrW(h, GWL_STYLE) & WS_CAPTION);
@@ -52,8 +53,8 @@ TEST(TamEkran, BuyutulmusPencereBuyutulmuseDoner) {
     const HWND h = yeniPencere();
     ShowWindow(h, SW_MAXIMIZE);
     ASSERT_TRUE(IsZoomed(h));
-    ASSERT_TRUE(tamEkranDegistir(h));
-    EXPECT_FALSE(tamEkranDegistir(h));
+    ASSERT_TRUE(tamEkranDegistir(pencereKolu(h)));
+    EXPECT_FALSE(tamEkranDegistir(pencereKolu(h)));
     EXPECT_TRUE(IsZoomed(h));
     ShowWindow(h, SW_RESTORE);
     EXPECT_TRUE(esit(dikdortgen(h), RECT{100, 120, 900, 720}));  // its normal rectangle survived
@@ -71,7 +72,7 @@ TEST(Simge, KurulumKlasorundekiOnceGelir) {
 
     // Nothing installed: the compiled-in icon is copied to the temporary folder and used.
     HWND h = yeniPencere();
-    simgeAta(h, "raflin");
+    simgeAta(pencereKolu(h), "raflin");
     EXPECT_FALSE(dosyaOku(kopya).hata());
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_SMALL, 0), 0);
@@ -83,14 +84,14 @@ TEST(Simge, KurulumKlasorundekiOnceGelir) {
     ASSERT_FALSE(klasorOlustur(kurulu));
     ASSERT_FALSE(dosyaYaz(kurulu + "\\raflin.ico", dosyaOku(OV_DERLEME_KLASORU "\\..\\..\\resources\\simge\\tarvik.ico").degerYa({})));
     h = yeniPencere();
-    simgeAta(h, "raflin");
+    simgeAta(pencereKolu(h), "raflin");
     EXPECT_TRUE(dosyaOku(kopya).hata());
     EXPECT_NE(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
     DestroyWindow(h);
 
     // A key without an icon anywhere keeps the class icon.
     h = yeniPencere();
-    simgeAta(h, "baslatici");
+    simgeAta(pencereKolu(h), "baslatici");
     EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
     DestroyWindow(h);
 }

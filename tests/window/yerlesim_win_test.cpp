@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/sahte_istemci_win.hpp"
+#include "host/pencere_kolu_win.hpp"
 #include "ortak/dosya.hpp"
 #include "ortak/klasor.hpp"
 #include "window/pencere_islemleri.hpp"
@@ -51,7 +52,7 @@ TEST_F(Yerlesim, NormalVeBuyutulmus) {
     EXPECT_EQ(dosya(), "[3,100,120,900,720]");  // maximised keeps its normal rectangle
 
     const HWND h2 = yeni(0, 0, 640, 480);
-    ASSERT_TRUE(yerlesimYukle("deneme")(h2));
+    ASSERT_TRUE(yerlesimYukle("deneme")(pencereKolu(h2)));
     EXPECT_TRUE(IsZoomed(h2));
     ShowWindow(h2, SW_RESTORE);
     RECT r{};
@@ -79,10 +80,10 @@ TEST_F(Yerlesim, KucukTamEkranVeAyniYerlesimYazilmaz) {
     ShowWindow(h, SW_RESTORE);
 
     MoveWindow(h, 200, 200, 800, 600, FALSE);
-    ASSERT_TRUE(tamEkranDegistir(h));
+    ASSERT_TRUE(tamEkranDegistir(pencereKolu(h)));
     yerlesimKaydet("deneme", h, son);
     EXPECT_EQ(dosya(), "[1,100,120,900,720]");
-    EXPECT_FALSE(tamEkranDegistir(h));
+    EXPECT_FALSE(tamEkranDegistir(pencereKolu(h)));
     yerlesimKaydet("deneme", h, son);
     EXPECT_EQ(dosya(), "[1,200,200,1000,800]");
 }
@@ -107,7 +108,7 @@ TEST_F(Yerlesim, GeriYuklemeDenetimleri) {
         SCOPED_TRACE(d.metin);
         yaz(d.metin);
         const HWND h = yeni(5, 5, 700, 500);
-        EXPECT_EQ(yerlesimYukle("deneme")(h), d.uygulanir);
+        EXPECT_EQ(yerlesimYukle("deneme")(pencereKolu(h)), d.uygulanir);
         RECT r{};
         GetWindowRect(h, &r);
         if (d.uygulanir) {
@@ -121,14 +122,14 @@ TEST_F(Yerlesim, GeriYuklemeDenetimleri) {
         }
     }
     DeleteFileW(genis(yerlesimDosyasi("deneme"))->c_str());
-    EXPECT_FALSE(yerlesimYukle("deneme")(yeni()));
+    EXPECT_FALSE(yerlesimYukle("deneme")(pencereKolu(yeni())));
 }
 
 TEST_F(Yerlesim, IzleyiciYazarVeDurunceBiter) {
     const HWND h = yeni();
     ShowWindow(h, SW_SHOW);
     auto dur = std::make_shared<DurSinyali>();
-    yerlesimIzle("deneme", h, dur, 20);
+    yerlesimIzle("deneme", pencereKolu(h), dur, 20);
     for (int i = 0; i < 200 && dosya().empty(); ++i) Sleep(10);
     EXPECT_EQ(dosya(), "[1,100,120,900,720]");
     dur->kaldir();

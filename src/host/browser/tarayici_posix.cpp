@@ -296,7 +296,7 @@ public:
     }
 
     // The window operations of this host reach the page through its WebView.
-    void* Window() override { return static_cast<WebView*>(this); }
+    PencereKolu Window() override { return pencereKolu(this); }
 
 private:
     std::string kopru() const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <shared_mutex>
 
+#include "host/pencere_kolu_win.hpp"
 #include "host/webview.hpp"
 #include "host/webview2/chromium_win.hpp"
 #include "host/webview2/yukleyici.hpp"
@@ -133,7 +134,7 @@ public:
     }
     void Terminate() override { PostQuitMessage(0); }
     void KapanisBetigi(const std::string& betik) override { kapanisBetigi_ = betik; }
-    void* Window() override { return hwnd_; }
+    PencereKolu Window() override { return pencereKolu(hwnd_); }
 
     LRESULT mesaj(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
@@ -202,7 +203,7 @@ private:
         if (!hwnd_) return false;
         setWindowContext(hwnd_, this);
 
-        if (!o.BeforeShow || !o.BeforeShow(hwnd_)) ShowWindow(hwnd_, o.Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+        if (!o.BeforeShow || !o.BeforeShow(pencereKolu(hwnd_))) ShowWindow(hwnd_, o.Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
         UpdateWindow(hwnd_);
         SetFocus(hwnd_);
         if (browser_.Embed(hwnd_)) {
