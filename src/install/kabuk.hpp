@@ -34,8 +34,10 @@ std::string baslatKlasoru();
 // The user's desktop folder: <home>\Desktop when it exists, else <home>\OneDrive\Desktop.
 std::string masaustu();
 
-// False where the program cannot install itself (the portable build).
+// False where the program cannot install itself (the portable build); then every installing
+// step answers with this one text.
 bool kurulumDestekleniyor();
+inline constexpr const char* kKurulumYok = "Bu sistemde kurulum yapılmaz.";
 // Runs the script in one hidden PowerShell process and waits for it; "exit status N" on failure.
 Hata ps(const std::string& betik);
 // Starts the script in a hidden PowerShell process without waiting (the delayed folder removal).

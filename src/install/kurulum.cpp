@@ -53,7 +53,7 @@ std::string kabukKaldirmaKaydiBetigi(const std::string& exe, const std::string& 
 std::string kabukKayitSilBetigi() { return kayitSilBetigi(kAnahtar); }
 
 Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
-    if (!kurulumDestekleniyor()) return {{}, Hata::yeni("Bu sistemde kurulum yapılmaz.")};
+    if (!kurulumDestekleniyor()) return {{}, Hata::yeni(kKurulumYok)};
     const std::string klasor = kurulumKlasoru();
     const std::string simgeKlasoru = yolBirlestir({klasor, "simge"});
     if (auto h = klasorOlustur(simgeKlasoru)) return {{}, h};

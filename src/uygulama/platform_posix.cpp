@@ -1,3 +1,4 @@
+#include "install/kabuk.hpp"
 #include "ortak/gunluk.hpp"
 #include "uygulama/platform.hpp"
 #include "uygulama/sistem_platformu.hpp"
@@ -11,7 +12,7 @@ public:
     // The portable build is run from where it was built or unpacked; it installs nothing.
     bool kurulumVar() override { return false; }
     void kaldir() override { gunluk("removal is not available on this system"); }
-    Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni("bu sistemde kurulum yapılmaz")}; }
+    Sonuc<std::string> tekilKur(const uygulama&) override { return {{}, Hata::yeni(kKurulumYok)}; }
     void tekilKaldir(const uygulama&) override { gunluk("removal is not available on this system"); }
 };
 

@@ -10,7 +10,10 @@ std::string yerlesimDosyasi(std::string_view anahtar) { return yolEkle(veriKlaso
 
 std::string yerlesimMetni(const Yerlesim& y) {
     std::string s = "[";
-    for (size_t i = 0; i < y.size(); ++i) s += (i ? "," : "") + std::to_string(y[i]);
+    for (size_t i = 0; i < y.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(y[i]);
+    }
     return s + "]";
 }
 

@@ -50,7 +50,7 @@ TEST_F(KurulumTesti, BaslaticiDurumKurVeAc) {
     OrtamDegiskeni p(L"PATH", genis(yol)->c_str());
     const std::string kurulum = kok_ + "\\yerel\\Programs\\ORVIKA";
     std::string klasorJson = kurulum;
-    for (size_t i = 0; (i = klasorJson.find('\\', i)) != std::string::npos; i += 2) klasorJson.insert(i, "\\");
+    for (size_t i = 0; (i = klasorJson.find('\\', i)) != std::string::npos; i += 2) klasorJson.insert(i, 1, '\\');
 
     // Not installed: the status says so; installing copies the program and runs two scripts.
     const std::string y1 = calistir(indirilen, {cagri(1, "ovDurum"), cagri(2, "ovKur", "[\"velis\"]"), cagri(3, "ovDurum")}, 3);

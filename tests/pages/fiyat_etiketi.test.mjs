@@ -12,8 +12,8 @@ const gun = (n, saat = 10) => T0 + n * GUN + (saat - 10) * 36e5;
 
 // A product whose price went through the given [day, price] steps, the last one being today's.
 function urun(adimlar, ek = {}) {
-  const u = { ad: 'Çay', fiyat: 0, eski: 0, ...ek };
-  for (const [t, f] of adimlar) OV.fiyatAyarla(u, f, t);
+  let u = { ad: 'Çay', fiyat: 0, eski: 0, ...ek };
+  for (const [t, f] of adimlar) u = OV.fiyatla(u, f, t);
   return u;
 }
 
@@ -23,8 +23,8 @@ test('price history: written by every change, kept to its window, started for ol
   assert.deepEqual([u.fiyat, u.fiyatTarih], [45, gun(10)]);
   // An older product without a history starts one at its price and that price's date.
   const eski = { fiyat: 20, fiyatTarih: gun(3) };
-  OV.fiyatAyarla(eski, 18, gun(5));
-  assert.deepEqual(duz(eski.fiyatGecmisi), [[gun(3), 20], [gun(5), 18]]);
+  assert.deepEqual(duz(OV.fiyatla(eski, 18, gun(5)).fiyatGecmisi), [[gun(3), 20], [gun(5), 18]]);
+  assert.deepEqual(eski, { fiyat: 20, fiyatTarih: gun(3) });   // a new record: the given one is not changed
   // Old entries go, but the price in force when the window began stays.
   const uzun = urun([[gun(0), 10], [gun(1), 11], [gun(2), 12], [gun(200), 13]]);
   assert.deepEqual(duz(uzun.fiyatGecmisi), [[gun(2), 12], [gun(200), 13]]);

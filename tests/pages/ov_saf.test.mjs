@@ -159,7 +159,7 @@ test('ERP merge', () => {
     { id: 'b', barkod: '', erpKod: 'K2', ad: 'B', fiyat: 18, eski: 20, birim: 'kg', miktar: 1, adet: 1 },
     { id: 'c', barkod: '333', ad: 'C', fiyat: 5, eski: 9, birim: '', adet: 2 },
   ];
-  const sonuc = OV.erpBirlestir(liste, [
+  const satirlar = [
     { kod: 'K1', barkod: '111', ad: 'Yeni ad', fiyat: 10.004, birim: 'kg', miktar: 2, kategori: 'Gıda', raf: 'R1' },
     { kod: 'K2', barkod: '', ad: 'B2', fiyat: 25, birim: 'adet', miktar: 3 },
     { kod: 'K3', barkod: '333', ad: 'C', fiyat: 6, birim: 'g', miktar: 250 },
@@ -167,7 +167,16 @@ test('ERP merge', () => {
     { kod: 'K5', barkod: '999', ad: 'Yeni 2', fiyat: 8 },
     { kod: 'K6', barkod: '777', ad: '', fiyat: 8 },
     { kod: 'K7', barkod: '778', ad: 'Bedava', fiyat: 0 },
-  ]);
+  ];
+  // The rule itself gives a new list from a known clock and id source and changes nothing given.
+  const once = duz(liste);
+  let n = 0;
+  const saf = OV.erpBirlesimi(liste, satirlar, OV.ortam(50, () => `k${++n}`));
+  assert.deepEqual(duz(liste), once);
+  assert.deepEqual(duz([saf.yeni, saf.fiyat, saf.urunler.length, saf.urunler[1].fiyatTarih, saf.urunler.slice(3).map((u) => [u.id, u.eklendi])]),
+    [2, 2, 5, 50, [['k1', 50], ['k2', 50]]]);
+  // The merge the pages call changes the list in place.
+  const sonuc = OV.erpBirlestir(liste, satirlar);
   assert.deepEqual(duz(sonuc), { yeni: 2, fiyat: 2, toplam: 7 });
   const [a, b, c, d, e] = liste;
   assert.equal(a.fiyat, 10);  // a change of 0.004 is no change

@@ -6,6 +6,10 @@ import { raflinKurallari } from './ov_yukle.mjs';
 
 const { OV, RAF } = raflinKurallari();
 const duz = (x) => JSON.parse(JSON.stringify(x));
+// A known clock and id source: the rule functions take both.
+const ortam = (simdi) => { let n = 0; return OV.ortam(simdi, () => `k${++n}`); };
+// The same records, one by one (the rules' arrays come from another realm: compared by element).
+const ayniKayitlar = (a, b) => assert.ok(a.length === b.length && [...a].every((x, i) => x === b[i]), 'not the same records');
 
 const URUNLER = () => [
   { id: 'a', ad: 'Çay Rize', barkod: '8690000000005', fiyat: 50, eski: 0, raf: 'A-1', kategori: 'İçecek', basildi: 5, fiyatTarih: 4 },
@@ -80,28 +84,37 @@ test('product dialog: information line, validation, duplicate barcode, EAN compl
     [['', '', '', 'adet'], ''],
   ]) assert.equal(RAF.bilgiSatiri(...g), beklenen);
 
-  const U = URUNLER();
+  const U = URUNLER(), once = duz(U);
   for (const g of [{ ad: ' ', fiyat: '5' }, { ad: 'Su', fiyat: '0' }, { ad: 'Su', fiyat: 'abc' }])
-    assert.deepEqual(duz(RAF.urunKaydet(U, null, g, 1)), { hata: 'Ürün adı ve fiyat zorunlu.' });
-  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869 0000 000005' }, 1)),
+    assert.deepEqual(duz(RAF.urunKaydet(U, null, g, ortam(1))), { hata: 'Ürün adı ve fiyat zorunlu.' });
+  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869 0000 000005' }, ortam(1))),
     { hata: 'Bu barkod zaten kayıtlı: Çay Rize' });
-  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869000000000' }, 1)),
+  assert.deepEqual(duz(RAF.urunKaydet(U, null, { ad: 'Su', fiyat: '5', barkod: '869000000000' }, ortam(1))),
     { hata: 'Bu barkod zaten kayıtlı: Çay Rize' });    // completed before the comparison
 
-  const yeni = RAF.urunKaydet(U, null, { ad: ' Su 5 lt ', fiyat: '1.234,50', eski: '', barkod: '869000000001', birim: 'lt', miktar: '5', kategori: ' Su ' }, 77);
+  const yeni = RAF.urunKaydet(U, null, { ad: ' Su 5 lt ', fiyat: '1.234,50', eski: '', barkod: '869000000001', birim: 'lt', miktar: '5', kategori: ' Su ' }, ortam(77));
   assert.equal(yeni.yeni, true);
-  assert.equal(U[0], yeni.urun);                     // new products go to the front
-  const { id, ...kalan } = duz(yeni.urun);
-  assert.ok(id);
-  assert.deepEqual(kalan, { adet: 1, eklendi: 77, fiyatTarih: 77, barkod: '8690000000012', ad: 'Su 5 lt', fiyat: 1234.5, eski: 0,
+  ayniKayitlar(yeni.urunler, [yeni.urun, ...U]);   // new products go to the front
+  assert.deepEqual(duz(yeni.urun), { id: 'k1', adet: 1, eklendi: 77, fiyatTarih: 77, barkod: '8690000000012', ad: 'Su 5 lt', fiyat: 1234.5, eski: 0,
     miktar: 5, birim: 'lt', mensei: '', raf: '', kategori: 'Su', fiyatGecmisi: [[77, 1234.5]] });
 
   // Editing keeps its own barcode; the price time moves only with the price or the former price.
   const cay = U.find((u) => u.id === 'a');
-  RAF.urunKaydet(U, cay, { ad: 'Çay', fiyat: '50', barkod: '8690000000005' }, 88);
-  assert.equal(cay.fiyatTarih, 4);
-  RAF.urunKaydet(U, cay, { ad: 'Çay', fiyat: '50', eski: '60', barkod: '8690000000005' }, 99);
-  assert.equal(cay.fiyatTarih, 99);
+  let r = RAF.urunKaydet(U, cay, { ad: 'Çay', fiyat: '50', barkod: '8690000000005' }, ortam(88));
+  assert.deepEqual([r.urun.ad, r.urun.fiyatTarih, r.urunler.indexOf(r.urun), r.urunler.length], ['Çay', 4, 0, 4]);
+  r = RAF.urunKaydet(r.urunler, r.urun, { ad: 'Çay', fiyat: '50', eski: '60', barkod: '8690000000005' }, ortam(99));
+  assert.equal(r.urun.fiyatTarih, 99);
+  assert.deepEqual(duz(U), once);                       // the given list and products are not changed
+
+  // The list was replaced while the dialog was open (a merge with another window's write): the
+  // edit takes the place of the list's record of the same id, on top of what that record holds now.
+  const birlesmis = duz(U);
+  birlesmis[0].fiyatGecmisi = [[2, 45], [4, 50]];
+  r = RAF.urunKaydet(birlesmis, cay, { ad: 'Çay Rize', fiyat: '55', barkod: '8690000000005' }, ortam(100));
+  assert.deepEqual(duz([r.yeni, r.urunler.length, r.urunler[0].fiyat, r.urunler[0].fiyatGecmisi]), [false, 4, 55, [[2, 45], [4, 50], [100, 55]]]);
+  // ...and where the list no longer has it, what was typed is kept at the front.
+  r = RAF.urunKaydet(birlesmis.slice(1), cay, { ad: 'Çay Rize', fiyat: '55', barkod: '8690000000005' }, ortam(100));
+  assert.deepEqual([r.yeni, r.urunler.length, r.urunler[0].id, r.urunler[0].fiyat], [false, 4, 'a', 55]);
 });
 
 test('import: preview counts, updates by barcode, new products, skipped rows', () => {
@@ -125,13 +138,18 @@ test('import: preview counts, updates by barcode, new products, skipped rows', (
   assert.deepEqual([o.satir, o.yeni, o.guncelleme, o.ilk.ad], [4, 1, 2, 'Çay Filiz']);
   assert.deepEqual(duz(o.reddedilen), [{ satir: 7, neden: 'listede olmayan ürün için fiyat yok' }]);
 
-  const s = RAF.iceAktar(U, satirlar, 'Türkiye', 500);
-  assert.deepEqual(duz(s), { eklenen: 1, guncellenen: 1, reddedilen: [{ satir: 7, neden: 'listede olmayan ürün için fiyat yok' }] });
-  assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'Sıcak içecek', fiyatTarih: 1 });
-  assert.deepEqual([U[1].fiyat, U[1].fiyatTarih], [32.5, 500]);
-  assert.equal(U.length, 3);
-  assert.deepEqual([U[2].ad, U[2].fiyat, U[2].birim, U[2].miktar, U[2].mensei, U[2].adet, U[2].eklendi, U[2].fiyatTarih],
-    ['Un', 40, 'kg', 5, 'Türkiye', 1, 500, 500]);
+  const once = duz(U);
+  const s = RAF.iceAktar(U, satirlar, 'Türkiye', ortam(500)), Y = s.urunler;
+  assert.deepEqual(duz(U), once);                       // the given list and products are not changed
+  assert.deepEqual([s.eklenen, s.guncellenen, duz(s.reddedilen)], [1, 1, [{ satir: 7, neden: 'listede olmayan ürün için fiyat yok' }]]);
+  assert.deepEqual(duz(Y[0]), { id: 'a', ad: 'Çay Filiz', barkod: '111', fiyat: 50, eski: 0, birim: 'kg', miktar: 1, raf: 'A', kategori: 'Sıcak içecek', fiyatTarih: 1 });
+  assert.deepEqual([Y[1].fiyat, Y[1].fiyatTarih], [32.5, 500]);
+  assert.equal(Y.length, 3);
+  assert.deepEqual([Y[2].id, Y[2].ad, Y[2].fiyat, Y[2].birim, Y[2].miktar, Y[2].mensei, Y[2].adet, Y[2].eklendi, Y[2].fiyatTarih],
+    ['k1', 'Un', 40, 'kg', 5, 'Türkiye', 1, 500, 500]);
+  // A later row of a barcode made by an earlier row of the same import updates that product.
+  const iki = RAF.iceAktar([], [{ satir: 2, barkod: '9', ad: 'Un', fiyat: 40 }, { satir: 3, barkod: '9', ad: 'Un 5 kg', fiyat: 41 }], '', ortam(500));
+  assert.deepEqual([iki.eklenen, iki.urunler.length, iki.urunler[0].ad, iki.urunler[0].fiyat], [1, 1, 'Un 5 kg', 41]);
   assert.equal(RAF.disaDosyaAdi(Date.UTC(2026, 11, 16, 23, 30)), 'urunler-2026-12-16.csv');
 });
 
@@ -153,25 +171,34 @@ test('bulk price: operations and every rounding rule', () => {
     [12.01, '0.99', 12.99], [12.99, '0.99', 12.99], [13, '0.99', 13.99],
   ]) assert.equal(RAF.yuvarla(x, yuv), beklenen, `${x} ${yuv}`);
 
-  const secili = [{ fiyat: 50, eski: 0 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }, { fiyat: 10, eski: 0, fiyatTarih: 3 }];
-  assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirim', 20, '', 7), 1);
-  assert.deepEqual(duz(secili[0]), { fiyat: 40, eski: 50, fiyatTarih: 7, fiyatGecmisi: [[0, 50], [7, 40]] });
+  // topluUygula(list, selection, …) → the new list, the changed products and those not lowered.
+  const uygula = (U, islem, d, yuv, simdi) => {
+    const once = duz(U), r = RAF.topluUygula(U, Object.fromEntries(U.map((u) => [u.id, 1])), islem, d, yuv, simdi);
+    assert.deepEqual(duz(U), once);                     // the given list and products are not changed
+    return r;
+  };
+  let r = uygula([{ id: 'a', fiyat: 50, eski: 0 }], 'indirim', 20, '', 7);
+  assert.deepEqual(duz(r.degisen), [{ id: 'a', fiyat: 40, eski: 50, fiyatTarih: 7, fiyatGecmisi: [[0, 50], [7, 40]] }]);
+  const a = r.urunler[0];
   // A discount never raises or keeps a price: 10% of the former 50 would be 45 > 40, and ",90"
   // rounding makes 2% off 12,50 into 12,90. Both stay as they are and are named.
-  const dusmeyen = [];
-  const kucuk = { ad: 'Kalem', fiyat: 12.5, eski: 0, fiyatTarih: 3 };
-  assert.equal(RAF.topluUygula([secili[0]], 'indirim', 10, '0.9', 8, dusmeyen), 0);
-  assert.equal(RAF.topluUygula([kucuk], 'indirim', 2, '0.9', 8, dusmeyen), 0);
-  assert.deepEqual([secili[0].fiyat, kucuk.fiyat, kucuk.fiyatTarih], [40, 12.5, 3]);
-  assert.deepEqual(dusmeyen, ['adsız ürün', 'Kalem']);
+  const kucuk = { id: 'k', ad: 'Kalem', fiyat: 12.5, eski: 0, fiyatTarih: 3 };
+  r = uygula([a, kucuk], 'indirim', 10, '0.9', 8);
+  assert.deepEqual([r.degisen.length, r.urunler[0] === a, r.urunler[1].fiyat], [1, true, 11.9]);   // 11,25 → 11,90: lower, applied
+  r = uygula([a, kucuk], 'indirim', 2, '0.9', 8);
+  assert.deepEqual([r.degisen.length, duz(r.dusmeyen)], [0, ['adsız ürün', 'Kalem']]);
+  ayniKayitlar(r.urunler, [a, kucuk]);
   assert.equal(RAF.dusmeyenMetni(['A', 'B', 'C', 'D', 'E', 'F', 'G']), 'Fiyatı düşmeyeceği için indirim uygulanmadı: A, B, C, D, E ve 2 ürün daha.');
-  assert.equal(RAF.topluUygula([kucuk], 'indirim', 10, '0.9', 8), 1);            // 11,25 → 11,90: lower, applied
-  assert.deepEqual([kucuk.fiyat, kucuk.eski], [11.9, 12.5]);
-  assert.equal(RAF.topluUygula(secili.slice(0, 1), 'indirimBitir', 0, '', 8), 1);
-  assert.deepEqual(duz(secili[0]), { fiyat: 50, eski: 0, fiyatTarih: 8, fiyatGecmisi: [[0, 50], [7, 40], [8, 50]] });
-  assert.equal(RAF.topluUygula(secili.slice(1), 'tutar', 0, '', 9), 0);            // unchanged: no new price time
-  assert.equal(RAF.topluUygula(secili.slice(1), 'yuzdeAz', 100, '', 9), 0);        // 0 is never a price
-  assert.equal(secili[1].fiyatTarih, 3);
+  r = uygula([a], 'indirimBitir', 0, '', 8);
+  assert.deepEqual(duz(r.urunler[0]), { id: 'a', fiyat: 50, eski: 0, fiyatTarih: 8, fiyatGecmisi: [[0, 50], [7, 40], [8, 50]] });
+  const on = { id: 'o', fiyat: 10, eski: 0, fiyatTarih: 3 };
+  for (const [islem, d] of [['tutar', 0], ['yuzdeAz', 100]]) {   // unchanged: no new price time; 0 is never a price
+    r = uygula([on], islem, d, '', 9);
+    assert.deepEqual([r.degisen.length, r.urunler[0] === on], [0, true]);
+  }
+  // Only the selection changes.
+  r = RAF.topluUygula([a, on], { o: 1 }, 'tutar', 1, '', 9);
+  assert.deepEqual([r.urunler[0] === a, r.urunler[1].fiyat, duz(r.degisen.map((u) => u.id))], [true, 11, ['o']]);
 });
 
 test('label sources, skip, cell positions, pages and summary', () => {

@@ -62,6 +62,17 @@ test('editing keeps its own barcode; a former price puts the product on discount
   assert.deepEqual([kayit.length, kayit[0].barkod, kayit[0].eski, kayit[0].birim, kayit[0].miktar, kayit[0].adet], [1, '8690000000005', 189.9, 'g', 1000, 1]);
 }));
 
+test('an edit saved after another window\'s write was merged in while the dialog was open is kept', () => ile([CAY], async (r, sayfa) => {
+  await sayfa.click('#satirlar .duzenle');
+  // what a merge with another window's write does: the list is replaced by new records
+  await sayfa.evaluate(() => { window.RAFLIN.urunler = window.RAFLIN.urunler.map((u) => ({ ...u, adet: 7 })); });
+  await sayfa.fill('#uFiyat', '174,90');
+  await sayfa.click('#uKaydet');
+  assert.equal((await bildirimler(sayfa)).at(-1), 'Ürün güncellendi.');
+  const kayit = await belgeBekle(r.p, 'urunler', (d) => d[0]?.fiyat === 174.9);
+  assert.deepEqual([kayit.length, kayit[0].id, kayit[0].adet], [1, 'c', 7]);
+}));
+
 test('a label count is a whole number 1..99', () => ile([CAY], async (r, sayfa) => {
   await sayfa.fill('#satirlar .adet-g', '150');
   await sayfa.press('#satirlar .adet-g', 'Tab');

@@ -108,14 +108,24 @@ test('statistics, not-found export, import, quick fix and ERP state', () => {
     { barkod: 'K-1', ad: '', fiyat: 6, eski: 0 },
     { barkod: '', ad: 'Fiyatsız', fiyat: 0 },
   ];
-  assert.deepEqual(duz(TAR.iceAktar(U, satirlar, 9)), { yeni: 2, guncel: 1, reddedilen: [{ neden: 'listede olmayan ürün için fiyat yok' }] });
-  assert.deepEqual(duz(U[0]), { id: 'a', ad: 'Çay Filiz', barkod: '8690000000005', fiyat: 50, eski: 0, birim: 'kg', raf: 'A', fiyatTarih: 1 });
-  assert.deepEqual([U[1].ad, U[1].fiyat, U[1].fiyatTarih], ['Kalem', 6, 9]);
-  assert.deepEqual(U.slice(2).map((u) => u.ad), ['Yeni', 'Yeni 2']);
+  const once = duz(U);
+  let n = 0;
+  const s = TAR.iceAktar(U, satirlar, OV.ortam(9, () => `k${++n}`)), Y = s.urunler;
+  assert.deepEqual(duz(U), once);                     // the given list and products are not changed
+  assert.deepEqual(duz([s.yeni, s.guncel, s.reddedilen]), [2, 1, [{ neden: 'listede olmayan ürün için fiyat yok' }]]);
+  assert.deepEqual(duz(Y[0]), { id: 'a', ad: 'Çay Filiz', barkod: '8690000000005', fiyat: 50, eski: 0, birim: 'kg', raf: 'A', fiyatTarih: 1 });
+  assert.deepEqual([Y[1].ad, Y[1].fiyat, Y[1].fiyatTarih], ['Kalem', 6, 9]);
+  assert.deepEqual(duz(Y.slice(2).map((u) => [u.id, u.ad])), [['k1', 'Yeni'], ['k2', 'Yeni 2']]);
 
-  const idx2 = TAR.idxKur(U);
+  // The quick fix: a new list with the product at its new price, found by barcode, else by id.
+  const yIdx = TAR.idxKur(Y);
+  const h = TAR.hizliFiyat(Y, yIdx, Y[1], 7.5, 10);
+  assert.deepEqual([h.urun === h.urunler[1], h.urun.fiyat, h.urun.fiyatTarih, Y[1].fiyat, h.urunler[0] === Y[0]], [true, 7.5, 10, 6, true]);
+  assert.equal(TAR.hizliFiyat(Y, yIdx, { id: 'k2' }, 5, 10).urunler[3].fiyat, 5);
+  assert.equal(TAR.hizliFiyat(Y, yIdx, { id: 'yok', barkod: 'yok' }, 5, 10), null);
+
   for (const [t, beklenen] of [['8690000000005', 'Çay Filiz'], [' K-1 ', 'Kalem'], ['FİLİZ', 'Çay Filiz'], ['ka', null], ['yen', 'Yeni'], ['', null], ['xyz', null]])
-    assert.equal(TAR.hizliBul(U, idx2, t)?.ad ?? null, beklenen, t);
+    assert.equal(TAR.hizliBul(Y, yIdx, t)?.ad ?? null, beklenen, t);
 
   const son = new Date(2026, 11, 16, 9, 5).getTime();
   assert.equal(TAR.erpDurum({}), '');
@@ -131,9 +141,11 @@ test('PIN: PBKDF2-SHA256 the same with Web Crypto and without it; only the diges
   assert.equal(await TAR.pinOzu('4826', tuz, { subtle: { importKey: () => Promise.reject(new Error('yok')) } }), node);
 
   for (const kripto of [webcrypto, null]) {
-    const A = { pin: '1111' };
-    await TAR.pinSakla(A, '4826', kripto);
+    const once = { pin: '1111', ad: 'Yıldız' };
+    const A = TAR.pinli(once, await TAR.pinKaydi('4826', kripto));
+    assert.deepEqual(once, { pin: '1111', ad: 'Yıldız' });
     assert.equal('pin' in A, false);
+    assert.equal(A.ad, 'Yıldız');
     assert.equal(JSON.stringify(A).includes('4826'), false);
     assert.match(A.pinOz.tuz, /^[0-9a-f]{32}$/);
     assert.equal(await TAR.pinDogru(A, '4826', '7391', webcrypto), true);

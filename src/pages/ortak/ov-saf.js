@@ -50,6 +50,35 @@
     return Date.now().toString(36) + r.slice(0, 5);
   }
 
+  // ortam(now?, id source?) → the clock and the identifiers the rule functions take: {simdi, kimlik}.
+  // The pages pass the real ones (ortam()); tests pass their own, so every result is known.
+  function ortam(simdi, kimlikKaynagi) {
+    return { simdi: simdi == null ? Date.now() : simdi, kimlik: kimlikKaynagi || kimlik };
+  }
+
+  // kopya(record, fields) → a new record: the record's own fields with `fields` laid over them
+  function kopya(u, alanlar) {
+    var y = {}, a;
+    for (a in u) if (Object.prototype.hasOwnProperty.call(u, a)) y[a] = u[a];
+    for (a in alanlar) y[a] = alanlar[a];
+    return y;
+  }
+
+  // listeDuzenleyici(products) → copy-on-write over a product list, for rule functions that
+  // return a new list: `guncel(u)` is the newest version of a product of the list, `koy(u, v)` puts
+  // the version `v` in its place, `ekle(v)` appends (later versions of it go in its place too);
+  // `liste` is the new list. The given list and its products are never changed.
+  function listeDuzenleyici(U) {
+    var liste = U.slice(), yer = new Map();
+    U.forEach(function (u, i) { if (!yer.has(u)) yer.set(u, i); });
+    return {
+      liste: liste,
+      guncel: function (u) { return yer.has(u) ? liste[yer.get(u)] : u; },
+      koy: function (u, v) { if (yer.has(u)) liste[yer.get(u)] = v; return v; },
+      ekle: function (v) { yer.set(v, liste.length); liste.push(v); return v; },
+    };
+  }
+
   // ustuneKoy(defaults, stored) → the defaults with the stored document's own fields laid over
   // them, each of the kind its default has: a convertible value is converted ("12" → 12,
   // "false" → false, 7 → "7"), anything else gives the default. Fields without a default (newer
@@ -152,19 +181,16 @@
     return g;
   }
 
-  // fiyatAyarla(product, price, now) → the one way a price changes: the price, the date it applies
-  // from (`fiyatTarih`, the label's date) and the history, trimmed to its window but keeping the
-  // price that was in force when the window began.
-  function fiyatAyarla(u, fiyat, simdi) {
+  // fiyatla(product, price, now) → the product at a new price, the one way a price changes: the
+  // price, the date it applies from (`fiyatTarih`, the label's date) and the history, trimmed to
+  // its window but keeping the price that was in force when the window began. A new record; the
+  // given one is not changed.
+  function fiyatla(u, fiyat, simdi) {
     var g = fiyatGecmisi(u);
-    u.fiyat = fiyat;
-    u.fiyatTarih = simdi;
     g.push([simdi, fiyat]);
     var sinir = simdi - GECMIS_GUN * GUN, i = 0;
     while (i + 1 < g.length && g[i + 1][0] <= sinir) i++;
-    g = g.slice(Math.max(i, g.length - GECMIS_EN_COK));
-    u.fiyatGecmisi = g;
-    return u;
+    return kopya(u, { fiyat: fiyat, fiyatTarih: simdi, fiyatGecmisi: g.slice(Math.max(i, g.length - GECMIS_EN_COK)) });
   }
 
   function gunu(t) { var d = new Date(t); return d.getFullYear() * 400 + d.getMonth() * 32 + d.getDate(); }
@@ -433,10 +459,11 @@
     };
   }
 
-  // erpBirlestir(products, ERP rows) → {yeni, fiyat, toplam}; changes the list in place
-  function erpBirlestir(liste, satirlar) {
-    var simdi = Date.now();
-    var sonuc = { yeni: 0, fiyat: 0, toplam: (satirlar || []).length };
+  // erpBirlesimi(products, ERP rows, ortam) → {urunler, yeni, fiyat, toplam}: the new list; the
+  // given list and its products are not changed
+  function erpBirlesimi(liste, satirlar, o) {
+    var simdi = o.simdi, e = listeDuzenleyici(liste);
+    var sonuc = { urunler: e.liste, yeni: 0, fiyat: 0, toplam: (satirlar || []).length };
     var barkodla = {}, kodla = {};
     liste.forEach(function (u) {
       if (u.barkod && !barkodla[u.barkod]) barkodla[u.barkod] = u;
@@ -450,11 +477,12 @@
       ['barkod', 'kod', 'ad', 'kategori', 'raf', 'birim'].forEach(function (a) { if (r[a] != null && typeof r[a] !== 'string') r[a] = ''; });
       var fiyat = sayi(r.fiyat);
       if (!r.ad || !(fiyat > 0)) return;
-      var u = (r.barkod && barkodla[r.barkod]) || (r.kod && kodla[r.kod]);
-      if (u) {
+      var bulunan = (r.barkod && barkodla[r.barkod]) || (r.kod && kodla[r.kod]);
+      if (bulunan) {
+        var u = kopya(e.guncel(bulunan));
         if (Math.abs(sayi(u.fiyat) - fiyat) > 0.004) {
           if (u.eski && !(u.eski > fiyat)) u.eski = 0;
-          fiyatAyarla(u, fiyat, simdi);
+          u = fiyatla(u, fiyat, simdi);
           sonuc.fiyat++;
         }
         u.ad = r.ad;
@@ -467,9 +495,10 @@
           u.birim = r.birim;
           if (r.miktar && !u.miktar) u.miktar = r.miktar;
         }
+        e.koy(bulunan, u);
       } else {
-        liste.push({
-          id: kimlik(), barkod: r.barkod || '', erpKod: r.kod, ad: r.ad, fiyat: fiyat, eski: 0, birim: r.birim || 'adet',
+        e.ekle({
+          id: o.kimlik(), barkod: r.barkod || '', erpKod: r.kod, ad: r.ad, fiyat: fiyat, eski: 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi, kaynak: 'erp',
           fiyatGecmisi: [[simdi, fiyat]],
         });
@@ -477,6 +506,14 @@
       }
     });
     return sonuc;
+  }
+
+  // erpBirlestir(products, ERP rows, ortam?) → {yeni, fiyat, toplam}; changes the list in place
+  // (the merged list only grows: changed products are replaced, new ones appended)
+  function erpBirlestir(liste, satirlar, o) {
+    var r = erpBirlesimi(liste, satirlar, o || ortam());
+    for (var i = 0; i < r.urunler.length; i++) liste[i] = r.urunler[i];
+    return { yeni: r.yeni, fiyat: r.fiyat, toplam: r.toplam };
   }
 
   // erpKodu(typed) → the connection code trimmed and in capitals, or "" when it is not QZT- and 20 hex digits
@@ -806,11 +843,11 @@
   var uyeler = {
     sayi: sayi, para: para, esc: esc, kucuk: kucuk, kimlik: kimlik, ALAN: ALAN, birimCoz: birimCoz, tabloOku: tabloOku,
     erpYaniti: erpYaniti, urunleriCoz: urunleriCoz, iceAktarimOku: iceAktarimOku, satirListesi: satirListesi, ALAN_ADLARI: ALAN_ADLARI,
-    katla: katla, sayiOku: sayiOku, sayiBicimi: sayiBicimi, barkodOku: barkodOku, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpKodu: erpKodu,
+    katla: katla, sayiOku: sayiOku, sayiBicimi: sayiBicimi, barkodOku: barkodOku, csvYaz: csvYaz, birimFiyat: birimFiyat, erpBirlestir: erpBirlestir, erpBirlesimi: erpBirlesimi, ortam: ortam, kopya: kopya, listeDuzenleyici: listeDuzenleyici, erpKodu: erpKodu,
     ustuneKoy: ustuneKoy, tarihKisa: tarihKisa, tarihSaat: tarihSaat, indirimdeMi: indirimdeMi, indirimYuzde: indirimYuzde,
     barkodDizini: barkodDizini, fiyatHtml: fiyatHtml, belgeBirlestir: belgeBirlestir, degisimleriIsaretle: degisimleriIsaretle,
     urunDuzelt: urunDuzelt, urunListesiDuzelt: urunListesiDuzelt, kaynakDuzelt: kaynakDuzelt,
-    kiloFiyati: kiloFiyati, teraziKodu: teraziKodu, GECMIS_GUN: GECMIS_GUN, fiyatGecmisi: fiyatGecmisi, fiyatAyarla: fiyatAyarla, enDusukOnceki: enDusukOnceki,
+    kiloFiyati: kiloFiyati, teraziKodu: teraziKodu, GECMIS_GUN: GECMIS_GUN, fiyatGecmisi: fiyatGecmisi, fiyatla: fiyatla, enDusukOnceki: enDusukOnceki,
     EL: EL, EG: EG, ER: ER, EP: EP, C128: C128, eanKontrol: eanKontrol, barkodCoz: barkodCoz, barkodSvg: barkodSvg,
     SESSIZ: SESSIZ, barkodBaski: barkodBaski,
   };

@@ -42,16 +42,16 @@
     var r = new FileReader();
     r.onload = function () {
       var veri = 'data:image/' + (svg ? 'svg+xml' : 'png') + ';base64,' + String(r.result).split(',')[1];
-      var img = new Image();
+      var img = new Image(), bozuk = function () { OV.bildir('Logo okunamadı: dosya bozuk ya da resim değil.', 'h'); };
       img.onload = function () {
-        if (!(img.naturalWidth > 0 && img.naturalHeight > 0)) return OV.bildir('Logo okunamadı.', 'h');
+        if (!(img.naturalWidth > 0 && img.naturalHeight > 0)) return bozuk();
         S.ayar.yerliLogo = { veri: veri, en: img.naturalWidth, boy: img.naturalHeight, ad: f.name };
         OV.yaz('etiket-ayar', S.ayar);
         logoGoster();
         if (S.onizle) S.onizle();
         OV.bildir('“Yerli Üretim” logosu kaydedildi.', 'ok');
       };
-      img.onerror = function () { OV.bildir('Logo okunamadı: dosya bozuk ya da resim değil.', 'h'); };
+      img.onerror = bozuk;
       img.src = veri;
       girdi.value = '';
     };

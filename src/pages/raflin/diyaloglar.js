@@ -51,11 +51,12 @@
   function urunKaydet() {
     var g = {};
     for (var a in ALANLAR) g[a] = $(ALANLAR[a]).value;
-    var r = RAF.urunKaydet(S.urunler, duzenlenen, g, Date.now());
+    var r = RAF.urunKaydet(S.urunler, duzenlenen, g, OV.ortam());
     if (r.hata) {
       OV.bildir(r.hata, 'h');
       return;
     }
+    S.urunler = r.urunler;
     if (r.yeni) S.secili[r.urun.id] = 1;
     S.kaydet(r.yeni ? null : [r.urun]);
     if (r.yeni) S.ciz();
@@ -74,7 +75,8 @@
   $('uSil').addEventListener('click', function () {
     var u = duzenlenen;
     if (!u || !kok.confirm('“' + u.ad + '” silinsin mi?')) return;
-    S.urunler = S.urunler.filter(function (x) { return x !== u; });
+    // by id as well: a merge with another window's write may have replaced the list's record
+    S.urunler = S.urunler.filter(function (x) { return x !== u && !(u.id && x.id === u.id); });
     delete S.secili[u.id];
     S.kaydet();
     S.ciz();
@@ -144,7 +146,8 @@
   $('iAktar').addEventListener('click', function () {
     if (!satirlar.length) return;
     var red = OV.iceAktarimOku($('iMetin').value, secim).reddedilen;
-    var s = RAF.iceAktar(S.urunler, satirlar, S.ayar.mensei, Date.now());
+    var s = RAF.iceAktar(S.urunler, satirlar, S.ayar.mensei, OV.ortam());
+    S.urunler = s.urunler;
     red = red.concat(s.reddedilen);
     S.kaydet();
     S.ciz();
@@ -196,12 +199,12 @@
   };
   $('bToplu').addEventListener('click', S.topluAc);
   $('tUygula').addEventListener('click', function () {
-    var dusmeyen = [], simdi = Date.now();
-    var n = RAF.topluUygula(secililer(), $('tIslem').value, $('tDeger').value, S.ayar.yuv, simdi, dusmeyen);
+    var r = RAF.topluUygula(S.urunler, S.secili, $('tIslem').value, $('tDeger').value, S.ayar.yuv, Date.now());
+    var n = r.degisen.length, dusmeyen = r.dusmeyen;
+    S.urunler = r.urunler;
     // the print section then offers exactly the products whose price changed
-    var degisen = S.urunler.filter(function (u) { return S.secili[u.id] && u.fiyatTarih === simdi; });
     S.secili = {};
-    degisen.forEach(function (u) { S.secili[u.id] = 1; });
+    r.degisen.forEach(function (u) { S.secili[u.id] = 1; });
     if (S.kaynakSec) S.kaynakSec('secili');
     S.kaydet();
     S.ciz();

@@ -172,22 +172,35 @@
     return parca.join(' · ');
   }
 
-  // urunKaydet(products, product being edited or null, fields typed, now)
-  //   → {hata} or {urun, yeni}; a new product goes to the front of the list
-  function urunKaydet(U, mevcut, g, simdi) {
+  // konum(products, product) → its place in the list, or -1: the record itself or, where the list
+  // has been replaced meanwhile (a merge with another window's write), the record of the same id
+  function konum(U, u) {
+    var i = U.indexOf(u);
+    if (i >= 0 || !u || !u.id) return i;
+    for (i = 0; i < U.length; i++) if (U[i].id === u.id) return i;
+    return -1;
+  }
+
+  // urunKaydet(products, product being edited or null, fields typed, ortam)
+  //   → {hata} or {urunler, urun, yeni}: the new list, where a new product is at the front and an
+  //   edited one takes the place of the list's version of it (or goes to the front when the list
+  //   no longer has it: what was typed is not lost). The given list and products are not changed.
+  function urunKaydet(U, mevcut, g, o) {
     var ad = String(g.ad || '').trim(), fiyat = OV.sayi(g.fiyat);
     if (!ad || !(fiyat > 0)) return { hata: 'Ürün adı ve fiyat zorunlu.' };
+    var yer = mevcut ? konum(U, mevcut) : -1;
+    if (yer >= 0) mevcut = U[yer];
     var barkod = String(g.barkod || '').replace(/\s/g, '');
     var k = barkod && OV.barkodCoz(barkod);
     if (k && k.tur !== 'code128') barkod = k.yazi;
     if (barkod) {
       for (var i = 0; i < U.length; i++) {
-        if (U[i] !== mevcut && U[i].barkod === barkod) return { hata: 'Bu barkod zaten kayıtlı: ' + U[i].ad };
+        if (i !== yer && U[i].barkod === barkod) return { hata: 'Bu barkod zaten kayıtlı: ' + U[i].ad };
       }
     }
-    var eski = OV.sayi(g.eski);
-    var u = mevcut || { id: OV.kimlik(), adet: 1, eklendi: simdi };
-    if (!mevcut || OV.sayi(mevcut.fiyat) !== fiyat) OV.fiyatAyarla(u, fiyat, simdi);
+    var eski = OV.sayi(g.eski), simdi = o.simdi;
+    var u = mevcut ? OV.kopya(mevcut) : { id: o.kimlik(), adet: 1, eklendi: simdi };
+    if (!mevcut || OV.sayi(mevcut.fiyat) !== fiyat) u = OV.fiyatla(u, fiyat, simdi);
     else if (OV.sayi(mevcut.eski) !== eski) u.fiyatTarih = simdi;
     u.barkod = barkod;
     u.ad = ad;
@@ -197,8 +210,14 @@
     u.mensei = String(g.mensei || '').trim();
     u.raf = String(g.raf || '').trim();
     u.kategori = String(g.kategori || '').trim();
-    if (!mevcut) U.unshift(u);
-    return { urun: u, yeni: !mevcut };
+    var urunler;
+    if (yer >= 0) {
+      urunler = U.slice();
+      urunler[yer] = u;
+    } else {
+      urunler = [u].concat(U);
+    }
+    return { urunler: urunler, urun: u, yeni: !mevcut };
   }
 
   // yeniSatirHatasi(row) → why a row for a product not in the list cannot make one, or ''
@@ -219,12 +238,15 @@
     return s;
   }
 
-  // iceAktar(products, rows, default origin, now) → {eklenen, guncellenen (prices), reddedilen}
-  function iceAktar(U, satirlar, mensei, simdi) {
-    var d = OV.barkodDizini(U), s = { eklenen: 0, guncellenen: 0, reddedilen: [] };
+  // iceAktar(products, rows, default origin, ortam) → {urunler (the new list), eklenen,
+  // guncellenen (prices), reddedilen}; the given list and products are not changed
+  function iceAktar(U, satirlar, mensei, o) {
+    var simdi = o.simdi, e = OV.listeDuzenleyici(U), d = OV.barkodDizini(U);
+    var s = { urunler: e.liste, eklenen: 0, guncellenen: 0, reddedilen: [] };
     satirlar.forEach(function (r) {
-      var u = r.barkod && d[r.barkod];
-      if (u) {
+      var bulunan = r.barkod && d[r.barkod];
+      if (bulunan) {
+        var u = OV.kopya(e.guncel(bulunan));
         // Former prices are compared only where the row brings a price: a row without one leaves
         // both prices as they are, so it must not mark the product as changed.
         if (r.fiyat && (r.fiyat !== OV.sayi(u.fiyat) || OV.sayi(r.eski) !== OV.sayi(u.eski))) {
@@ -235,19 +257,20 @@
           if (r[a] && !(a === 'birim' && r[a] === 'adet')) u[a] = r[a];
         });
         if (r.fiyat) {
-          if (r.fiyat !== OV.sayi(u.fiyat)) OV.fiyatAyarla(u, r.fiyat, simdi);
+          if (r.fiyat !== OV.sayi(u.fiyat)) u = OV.fiyatla(u, r.fiyat, simdi);
           u.eski = r.eski || 0;
         }
         if (r.miktar) u.miktar = r.miktar;
+        e.koy(bulunan, u);
       } else if (yeniSatirHatasi(r)) {
         s.reddedilen.push({ satir: r.satir, neden: yeniSatirHatasi(r) });
       } else {
-        var yeni = {
-          id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
+        var yeni = e.ekle({
+          id: o.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || mensei || '', raf: r.raf || '', kategori: r.kategori || '',
           adet: 1, eklendi: simdi, fiyatTarih: simdi, fiyatGecmisi: [[simdi, r.fiyat]],
-        };
-        U.push(yeni);
+        });
+        // a later row of the same barcode updates the product this row made
         if (yeni.barkod) d[yeni.barkod] = yeni;
         s.eklenen++;
       }
@@ -293,25 +316,28 @@
     }
   }
 
-  // topluUygula(selected products, operation, value, rule, now, not lowered) → number of products
-  // changed. A discount that would not lower the price (",90" rounding of a small discount) is no
-  // discount: such a product is left as it is and its name goes into `dusmeyen` when given.
-  function topluUygula(liste, islem, d, yuv, simdi, dusmeyen) {
-    var n = 0;
-    liste.forEach(function (u) {
+  // topluUygula(products, selection (id → 1), operation, value, rule, now)
+  //   → {urunler (the new list), degisen (the changed products, in list order), dusmeyen (names)}.
+  // A discount that would not lower the price (",90" rounding of a small discount) is no
+  // discount: such a product is left as it is and its name goes into `dusmeyen`. The given list
+  // and products are not changed.
+  function topluUygula(U, secili, islem, d, yuv, simdi) {
+    var sonuc = { urunler: U.slice(), degisen: [], dusmeyen: [] };
+    U.forEach(function (u, i) {
+      if (!secili[u.id]) return;
       var y = topluHesapla(u, islem, d, yuv), f = OV.sayi(u.fiyat);
       if (!(y.fiyat > 0)) return;
       if (islem === 'indirim' && !(y.fiyat < f)) {
-        if (dusmeyen) dusmeyen.push(u.ad || u.barkod || 'adsız ürün');
+        sonuc.dusmeyen.push(u.ad || u.barkod || 'adsız ürün');
         return;
       }
       if (y.fiyat === f && y.eski === OV.sayi(u.eski)) return;
-      if (y.fiyat !== f) OV.fiyatAyarla(u, y.fiyat, simdi);
-      else u.fiyatTarih = simdi;
-      u.eski = y.eski || 0;
-      n++;
+      var v = y.fiyat !== f ? OV.fiyatla(u, y.fiyat, simdi) : OV.kopya(u, { fiyatTarih: simdi });
+      v.eski = y.eski || 0;
+      sonuc.urunler[i] = v;
+      sonuc.degisen.push(v);
     });
-    return n;
+    return sonuc;
   }
 
   // ---- labels and pages ----------------------------------------------------------------------

@@ -20,7 +20,7 @@
     T.listeKur(b[0]);
     T.ist = TAR.istatistikKur(b[2]);
     // A PIN kept in the clear by an older version is replaced by its digest straight away.
-    if (/^\d{4}$/.test(String(T.ayar.pin || ''))) TAR.pinSakla(T.ayar, String(T.ayar.pin), kok.crypto).then(T.ayarYaz);
+    if (/^\d{4}$/.test(String(T.ayar.pin || ''))) T.pinDegistir(String(T.ayar.pin));
     T.ayarlariUygula();
     d.getElementById('gizli').focus();
     d.body.setAttribute('data-hazir', '1');

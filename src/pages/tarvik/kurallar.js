@@ -202,23 +202,27 @@
 
   // ---- import and quick fix ------------------------------------------------------------------
 
-  // iceAktar(products, rows, now) → {yeni, guncel, reddedilen}: the kiosk changes only price and name of a known product
-  function iceAktar(U, satirlar, simdi) {
-    var d = OV.barkodDizini(U), s = { yeni: 0, guncel: 0, reddedilen: [] };
+  // iceAktar(products, rows, ortam) → {urunler (the new list), yeni, guncel, reddedilen}: the kiosk
+  // changes only price and name of a known product; the given list and products are not changed
+  function iceAktar(U, satirlar, o) {
+    var simdi = o.simdi, e = OV.listeDuzenleyici(U), d = OV.barkodDizini(U);
+    var s = { urunler: e.liste, yeni: 0, guncel: 0, reddedilen: [] };
     satirlar.forEach(function (r) {
-      var u = r.barkod && d[r.barkod];
-      if (u) {
+      var bulunan = r.barkod && d[r.barkod];
+      if (bulunan) {
+        var u = OV.kopya(e.guncel(bulunan));
         if (r.fiyat && r.fiyat !== OV.sayi(u.fiyat)) {
-          OV.fiyatAyarla(u, r.fiyat, simdi);
+          u = OV.fiyatla(u, r.fiyat, simdi);
           u.eski = r.eski || 0;
           s.guncel++;
         }
         if (r.ad) u.ad = r.ad;
+        e.koy(bulunan, u);
       } else if (!r.ad || !(r.fiyat > 0)) {
         s.reddedilen.push({ satir: r.satir, neden: 'listede olmayan ürün için ' + (r.ad ? 'fiyat' : 'ürün adı') + ' yok' });
       } else {
-        U.push({
-          id: OV.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
+        e.ekle({
+          id: o.kimlik(), barkod: r.barkod || '', ad: r.ad, fiyat: r.fiyat, eski: r.eski || 0, birim: r.birim || 'adet',
           miktar: r.miktar || 0, mensei: r.mensei || '', raf: r.raf || '', kategori: r.kategori || '', adet: 1, eklendi: simdi, fiyatTarih: simdi,
           fiyatGecmisi: [[simdi, r.fiyat]],
         });
@@ -226,6 +230,17 @@
       }
     });
     return s;
+  }
+
+  // hizliFiyat(products, look-up, product found, price, now) → {urunler (the new list), urun} with
+  // the product at its new price, or null when the list no longer has it (by barcode, else by id)
+  function hizliFiyat(U, idx, secilen, fiyat, simdi) {
+    var i = secilen.barkod && idx[secilen.barkod] ? U.indexOf(idx[secilen.barkod]) : -1;
+    for (var j = 0; i < 0 && j < U.length; j++) if (U[j].id && U[j].id === secilen.id) i = j;
+    if (i < 0) return null;
+    var l = U.slice();
+    l[i] = OV.fiyatla(U[i], fiyat, simdi);
+    return { urunler: l, urun: l[i] };
   }
 
   // hizliBul(products, look-up, text) → product or null
@@ -376,13 +391,16 @@
     return hex(b);
   }
 
-  // pinSakla(settings, PIN, crypto) → promise; the settings keep only the salted digest
-  function pinSakla(A, pin, kripto) {
+  // pinKaydi(PIN, crypto) → promise of the record kept for a PIN: its salted digest
+  function pinKaydi(pin, kripto) {
     var tuz = yeniTuz(kripto);
-    return pinOzu(pin, tuz, kripto).then(function (oz) {
-      delete A.pin;
-      A.pinOz = { tur: PIN_TUR, tekrar: PIN_TEKRAR, tuz: tuz, oz: oz };
-    });
+    return pinOzu(pin, tuz, kripto).then(function (oz) { return { tur: PIN_TUR, tekrar: PIN_TEKRAR, tuz: tuz, oz: oz }; });
+  }
+  // pinli(settings, PIN record) → new settings that keep only the digest (an older clear PIN goes)
+  function pinli(A, kayit) {
+    var y = OV.kopya(A, { pinOz: kayit });
+    delete y.pin;
+    return y;
   }
 
   // pinDogru(settings, entered PIN, factory PIN, crypto) → promise of a truth value
@@ -399,9 +417,9 @@
     kayanlar: kayanlar, kayanSure: kayanSure, idxKur: idxKur, bul: bul, cipler: cipler,
     teraziKur: teraziKur, teraziCoz: teraziCoz, kiloMetni: kiloMetni, teraziAnahtari: teraziAnahtari, tartiSonucu: tartiSonucu, tartiBul: tartiBul,
     slaytListesi: slaytListesi, istatistikKur: istatistikKur, enCok: enCok,
-    bulunamayanSatiri: bulunamayanSatiri, bulunamayanCsv: bulunamayanCsv, iceAktar: iceAktar, hizliBul: hizliBul,
+    bulunamayanSatiri: bulunamayanSatiri, bulunamayanCsv: bulunamayanCsv, iceAktar: iceAktar, hizliFiyat: hizliFiyat, hizliBul: hizliBul,
     saat: saat, gun: gun, erpDurum: erpDurum,
-    sha256: sha256, kelimeBayt: kelimeBayt, pbkdf2Saf: pbkdf2Saf, pinOzu: pinOzu, pinSakla: pinSakla, pinDogru: pinDogru,
+    sha256: sha256, kelimeBayt: kelimeBayt, pbkdf2Saf: pbkdf2Saf, pinOzu: pinOzu, pinKaydi: pinKaydi, pinli: pinli, pinDogru: pinDogru,
     fabrikaPiniMi: fabrikaPiniMi, hex: hex, PIN_TEKRAR: PIN_TEKRAR,
   };
 })(typeof window !== 'undefined' ? window : globalThis);

@@ -7,6 +7,13 @@
   var fabrika = function () { return String(kok.TARVIK_FABRIKA_PIN || ''); };
 
   T.ayarYaz = function () { OV.yaz('fiyat-ayar', T.ayar); };
+  // The digest takes a moment: it goes into the settings as they are when it is ready.
+  T.pinDegistir = function (pin) {
+    return TAR.pinKaydi(pin, kok.crypto).then(function (kayit) {
+      T.ayar = TAR.pinli(T.ayar, kayit);
+      T.ayarYaz();
+    });
+  };
 
   // ---- PIN dialog ------------------------------------------------------------------------------
 
@@ -158,7 +165,8 @@
     if (!satirlar.length) return;
     var l = satirlar, onceki = okunan ? okunan.reddedilen : [];
     T.listeyiYenile().then(function () {
-      var s = TAR.iceAktar(T.urunler, l, Date.now());
+      var s = TAR.iceAktar(T.urunler, l, OV.ortam());
+      T.urunler = s.urunler;
       return OV.yaz('urunler', T.urunler, true).then(function () {
         T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
         $('yMetin').value = '';
@@ -185,9 +193,10 @@
       return;
     }
     T.listeyiYenile().then(function () {
-      var u = (secilen.barkod && T.idx[secilen.barkod]) || T.urunler.filter(function (x) { return x.id && x.id === secilen.id; })[0];
-      if (!u) return;
-      OV.fiyatAyarla(u, f, Date.now());
+      var r = TAR.hizliFiyat(T.urunler, T.idx, secilen, f, Date.now());
+      if (!r) return;
+      var u = r.urun;
+      T.urunler = r.urunler;
       return OV.yaz('urunler', T.urunler, true).then(function () {
         T.idx = TAR.idxKur(T.urunler, T.ayar.terazi);
         OV.bildir(u.ad + ': ' + OV.para(f) + ' (RAFLİN\'te “fiyatı değişen” olarak işaretlendi)', 'ok');
@@ -345,8 +354,7 @@
       OV.bildir('PIN 4 rakam olmalı.', 'h');
       return;
     }
-    TAR.pinSakla(T.ayar, pin, kok.crypto).then(function () {
-      T.ayarYaz();
+    T.pinDegistir(pin).then(function () {
       OV.bildir('PIN güncellendi.', 'ok');
     });
   });
