@@ -30,6 +30,10 @@ std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, co
 
 std::string psBetigi(std::string_view betik) { return std::string(kPsBasi) + std::string(betik); }
 
+std::string kaldirmaKaydiYolu(std::string_view ad) {
+    return "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-" + std::string(ad);
+}
+
 std::string kaldirmaKaydiBetigi(const std::string& kayitYolu, const std::string& ad, const std::string& exe, const std::string& simge,
                                 const std::optional<std::string>& adres) {
     std::string b = "$p=" + tekTirnak(kayitYolu) + ";New-Item -Path $p -Force|Out-Null;Set-ItemProperty $p DisplayName " + tekTirnak(ad) +

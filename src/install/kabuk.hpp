@@ -21,6 +21,8 @@ std::string tekTirnak(std::string_view deger);
 // One shortcut's script fragment (ends with ";").
 std::string kisayol(const std::string& kisayolYolu, const std::string& hedef, const std::string& argumanlar, const std::string& simge,
                     const std::string& aciklama);
+// The registry key of a program's entry under installed programs ("...\Uninstall\ORVIKA-<name>").
+std::string kaldirmaKaydiYolu(std::string_view ad);
 // The entry under installed programs (HKCU:\...\Uninstall\<key>); the suite's has no address.
 std::string kaldirmaKaydiBetigi(const std::string& kayitYolu, const std::string& ad, const std::string& exe, const std::string& simge,
                                 const std::optional<std::string>& adres);

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr const char* kKabukAdi = "ORVİKA Masaüstü";
-constexpr const char* kAnahtar = "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-Masaustu";
+constexpr const char* kKayitAdi = "Masaustu";  // the entry "ORVIKA-Masaustu"
 }  // namespace
 
 Hata kendiniKopyala(const std::string& exe) {
@@ -47,10 +47,10 @@ std::string kabukKisayolBetigi(const std::string& exe, const std::string& simgeK
 }
 
 std::string kabukKaldirmaKaydiBetigi(const std::string& exe, const std::string& simgeKlasoru) {
-    return kaldirmaKaydiBetigi(kAnahtar, kKabukAdi, exe, yolBirlestir({simgeKlasoru, "orvika.ico"}), std::nullopt);
+    return kaldirmaKaydiBetigi(kaldirmaKaydiYolu(kKayitAdi), kKabukAdi, exe, yolBirlestir({simgeKlasoru, "orvika.ico"}), std::nullopt);
 }
 
-std::string kabukKayitSilBetigi() { return kayitSilBetigi(kAnahtar); }
+std::string kabukKayitSilBetigi() { return kayitSilBetigi(kaldirmaKaydiYolu(kKayitAdi)); }
 
 Sonuc<std::string> kur(const std::vector<std::string>& masaustuAnahtarlari) {
     if (!kurulumDestekleniyor()) return {{}, Hata::yeni(kKurulumYok)};

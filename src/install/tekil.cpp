@@ -9,9 +9,7 @@
 #include "startup/mesaj.hpp"
 #include "ortak/yol.hpp"
 
-std::string kaldirmaAnahtari(const uygulama& u) {
-    return "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ORVIKA-" + u.Anahtar;
-}
+std::string kaldirmaAnahtari(const uygulama& u) { return kaldirmaKaydiYolu(u.Anahtar); }
 
 std::string kaldirmaBetigi(const uygulama& u, const std::string& exe, const std::string& simge) {
     return kaldirmaKaydiBetigi(kaldirmaAnahtari(u), kisaAd(u), exe, simge, u.Adres);
