@@ -106,6 +106,14 @@ test('product dialog: information line, validation, duplicate barcode, EAN compl
   assert.equal(r.urun.fiyatTarih, 99);
   assert.deepEqual(duz(U), once);                       // the given list and products are not changed
 
+  // The label count and the print mark: new records, by id where the list was replaced.
+  const adet = RAF.adetle(U, { ...U[1] }, '150');
+  assert.deepEqual([adet.urun.adet, adet.urunler[1] === adet.urun, adet.urunler[0] === U[0], U[1].adet], [99, true, true, undefined]);
+  assert.equal(RAF.adetle(U, { id: 'yok' }, '3'), null);
+  const basilan = RAF.basildiIsaretle(U, [{ ...U[2] }, U[3]], 123);
+  assert.deepEqual(duz(basilan.map((u) => u.basildi)), [5, 5, 123, 123]);
+  assert.deepEqual([basilan[0] === U[0], U[2].basildi], [true, undefined]);
+
   // The list was replaced while the dialog was open (a merge with another window's write): the
   // edit takes the place of the list's record of the same id, on top of what that record holds now.
   const birlesmis = duz(U);

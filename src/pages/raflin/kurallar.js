@@ -220,6 +220,24 @@
     return { urunler: urunler, urun: u, yeni: !mevcut };
   }
 
+  // adetle(products, product, count typed) → {urunler, urun}: the new list with the product's
+  // label count made a whole number 1..99; null when the list no longer has the product
+  function adetle(U, u, v) {
+    var i = konum(U, u);
+    if (i < 0) return null;
+    var l = U.slice();
+    l[i] = OV.kopya(U[i], { adet: adetOku(v) });
+    return { urunler: l, urun: l[i] };
+  }
+
+  // basildiIsaretle(products, printed products, now) → the new list where the printed products
+  // (by id) carry the time they were printed
+  function basildiIsaretle(U, basilan, simdi) {
+    var idler = {};
+    basilan.forEach(function (u) { if (u.id) idler[u.id] = 1; });
+    return U.map(function (u) { return idler[u.id] ? OV.kopya(u, { basildi: simdi }) : u; });
+  }
+
   // yeniSatirHatasi(row) → why a row for a product not in the list cannot make one, or ''
   function yeniSatirHatasi(r) {
     if (!r.ad) return 'listede olmayan ürün için ürün adı yok';
@@ -671,7 +689,7 @@
     degisenMi: degisenMi, barkodHatali: barkodHatali,
     suz: suz, aramaMetni: aramaMetni, sayaclar: sayaclar, kategoriler: kategoriler,
     sayimKur: sayimKur, sayimGuncelle: sayimGuncelle, kategoriAdlari: kategoriAdlari, sinirSatiri: sinirSatiri, adetOku: adetOku,
-    bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
+    bilgiSatiri: bilgiSatiri, urunKaydet: urunKaydet, adetle: adetle, basildiIsaretle: basildiIsaretle, iceAktarOnizleme: iceAktarOnizleme, iceAktar: iceAktar,
     yuvarla: yuvarla, topluHesapla: topluHesapla, topluUygula: topluUygula,
     etiketKaynagi: etiketKaynagi, atlaSiniri: atlaSiniri, hucreler: hucreler, ozet: ozet,
     YERLI: YERLI, yerliMi: yerliMi, logoGecerli: logoGecerli, indirimGunu: indirimGunu, etiketEskisi: etiketEskisi,

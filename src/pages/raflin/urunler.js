@@ -129,9 +129,11 @@
       var l = S.suzulmus();
       $('hepsi').checked = l.length > 0 && l.every(function (x) { return S.secili[x.id]; });
     } else if (e.target.classList.contains('adet-g')) {
-      u.adet = RAF.adetOku(e.target.value);
-      e.target.value = u.adet;
-      S.kaydet([u]);
+      var r = RAF.adetle(S.urunler, u, e.target.value);
+      if (!r) return;
+      S.urunler = r.urunler;
+      e.target.value = r.urun.adet;
+      S.kaydet([r.urun]);
     }
   });
   tablo.addEventListener('click', function (e) {

@@ -111,8 +111,7 @@
     kok.setTimeout(function () {
       kok.print();
       // The browser does not tell printed from cancelled: both count as printed.
-      var simdi = Date.now();
-      p.sec.urunler.forEach(function (u) { u.basildi = simdi; });
+      S.urunler = RAF.basildiIsaretle(S.urunler, p.sec.urunler, Date.now());
       S.kaydet();
       S.ciz();
       S.onizle();
