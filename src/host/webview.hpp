@@ -11,7 +11,8 @@
 
 // The system's own window behind a host: an HWND in the native window, the WebView itself in the
 // portable host. The type is never completed, so no other pointer passes for it; only the
-// host's own files convert it (hwnd/kolu on Windows, webView/kolu in the portable host).
+// host's own files convert it (pencereHwnd/pencereKolu on Windows, pencereWebView/pencereKolu in
+// the portable host).
 struct YerelPencere;
 using PencereKolu = YerelPencere*;
 

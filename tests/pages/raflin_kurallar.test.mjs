@@ -67,6 +67,13 @@ test('filters, search text and counters', () => {
   assert.equal(RAF.sayimGuncelle(s3, U3.slice(1), []), false, 'another list');
   U3.push({ id: 'p9', ad: 'y' });
   assert.equal(RAF.sayimGuncelle(s3, U3, []), false, 'longer list');
+  // A rule's new list, made from the counted one, is followed where the caller names the earlier list.
+  const U5 = L.map((u) => ({ ...u })), s5 = RAF.sayimKur(U5), r5 = RAF.adetle(U5, U5[2], '3');
+  const indirimde = RAF.urunKaydet(U5, U5[2], { ad: 'x', fiyat: '10', eski: '15' }, ortam(40));
+  assert.equal(RAF.sayimGuncelle(s5, r5.urunler, [r5.urun]), false, 'a new list not named');
+  assert.equal(RAF.sayimGuncelle(s5, indirimde.urunler, [indirimde.urun], U5), true, 'a new list made from the counted one');
+  assert.deepEqual(durum(s5), durum(RAF.sayimKur(indirimde.urunler)));
+  assert.equal(s5.liste, indirimde.urunler);
   const U4 = [{ id: 'a', ad: 'x' }, { id: 'a', ad: 'y' }];
   assert.equal(RAF.sayimGuncelle(RAF.sayimKur(U4), U4, []), false, 'repeated id');
   assert.equal(RAF.sinirSatiri(601), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');

@@ -51,14 +51,14 @@
   function urunKaydet() {
     var g = {};
     for (var a in ALANLAR) g[a] = $(ALANLAR[a]).value;
-    var r = RAF.urunKaydet(S.urunler, duzenlenen, g, OV.ortam());
+    var onceki = S.urunler, r = RAF.urunKaydet(onceki, duzenlenen, g, OV.ortam());
     if (r.hata) {
       OV.bildir(r.hata, 'h');
       return;
     }
     S.urunler = r.urunler;
     if (r.yeni) S.secili[r.urun.id] = 1;
-    S.kaydet(r.yeni ? null : [r.urun]);
+    S.kaydet(r.yeni ? null : [r.urun], onceki);
     if (r.yeni) S.ciz();
     else S.urunDegisti(r.urun);
     kapat('dUrun');

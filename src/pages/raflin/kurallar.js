@@ -89,9 +89,10 @@
 
   // Counters kept up to date: over 50,000 products a recount after every keystroke would stop
   // the page. sayimKur(products) counts the list and remembers each product's share by id;
-  // sayimGuncelle(count, products, changed) moves the totals by the changed products' difference,
-  // or answers false where the list must be counted again (another list or length, an unknown
-  // or repeated id, a category name that comes or goes).
+  // sayimGuncelle(count, products, changed, earlier list?) moves the totals by the changed
+  // products' difference, or answers false where the list must be counted again (another list or
+  // length, an unknown or repeated id, a category name that comes or goes). A rule's new list
+  // (`products`, made from `earlier` by replacing the changed records) is followed too.
   function urunPayi(u) { return { d: degisenMi(u) ? 1 : 0, i: OV.indirimdeMi(u) ? 1 : 0, k: u.kategori || '' }; }
   function sayimKur(U) {
     var s = { liste: U, urun: U.length, degisen: 0, indirim: 0, yazim: new Map(), paylar: new Map(), tekil: true };
@@ -105,8 +106,8 @@
     });
     return s;
   }
-  function sayimGuncelle(s, U, degisenler) {
-    if (!s.tekil || s.liste !== U || s.urun !== U.length) return false;
+  function sayimGuncelle(s, U, degisenler, onceki) {
+    if (!s.tekil || (s.liste !== U && (!onceki || s.liste !== onceki)) || s.urun !== U.length) return false;
     var yeni = [];
     for (var i = 0; i < degisenler.length; i++) {
       var u = degisenler[i], o = s.paylar.get(u.id), p = urunPayi(u);
@@ -122,6 +123,7 @@
       if (p.k) s.yazim.set(p.k, s.yazim.get(p.k) + 1);
       s.paylar.set(x[0], p);
     });
+    s.liste = U;
     return true;
   }
 

@@ -7,11 +7,12 @@
   // products in display order, the selection (id → 1, never stored), the label settings, the ERP record
   var S = kok.RAFLIN = { urunler: [], secili: {}, ayar: RAF.varsayilanAyar(), erp: {}, bolum: 'urunler' };
 
-  // kaydet(changed products?): the list is written (deferred) and counted; with the products that
-  // changed in place the counters follow them instead of going over the whole list
-  S.kaydet = function (degisenler) {
+  // kaydet(changed products?, earlier list?): the list is written (deferred) and counted; with the
+  // products that changed (and the list a rule made the current one from) the counters follow
+  // them instead of going over the whole list
+  S.kaydet = function (degisenler, onceki) {
     OV.yaz('urunler', S.urunler);
-    S.say(degisenler);
+    S.say(degisenler, onceki);
   };
 
   S.bul = function (id) {
@@ -22,8 +23,8 @@
   // ---- counters, categories --------------------------------------------------------------
 
   var sayim = null, cizilenKategoriler = null;
-  S.say = function (degisenler) {
-    if (!degisenler || !sayim || !RAF.sayimGuncelle(sayim, S.urunler, degisenler)) sayim = RAF.sayimKur(S.urunler);
+  S.say = function (degisenler, onceki) {
+    if (!degisenler || !sayim || !RAF.sayimGuncelle(sayim, S.urunler, degisenler, onceki)) sayim = RAF.sayimKur(S.urunler);
     var s = { urun: sayim.urun, degisen: sayim.degisen, indirim: sayim.indirim, secili: Object.keys(S.secili).length };
     $('rUrun').textContent = s.urun;
     $('sUrun').textContent = s.urun;
@@ -129,11 +130,11 @@
       var l = S.suzulmus();
       $('hepsi').checked = l.length > 0 && l.every(function (x) { return S.secili[x.id]; });
     } else if (e.target.classList.contains('adet-g')) {
-      var r = RAF.adetle(S.urunler, u, e.target.value);
+      var onceki = S.urunler, r = RAF.adetle(onceki, u, e.target.value);
       if (!r) return;
       S.urunler = r.urunler;
       e.target.value = r.urun.adet;
-      S.kaydet([r.urun]);
+      S.kaydet([r.urun], onceki);
     }
   });
   tablo.addEventListener('click', function (e) {
